@@ -9,7 +9,7 @@ packages=(
     libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libgles-dev libegl1 libgl1-mesa-dri
     libspng-dev libplist-dev libsqlite3-dev libglm-dev libfmt-dev libcli11-dev default-jdk-headless
     # baking art and sound
-    librsvg2-dev sox libsox-fmt-mp3 fonts-comic-neue
+    librsvg2-dev libfontconfig-dev sox libsox-fmt-mp3 fonts-comic-neue
     # tests and benchmark
     libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool sqlite3
 )

@@ -1,0 +1,15 @@
+#include "DrawCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+int main(int argc, char** argv) try {
+    CLI::App app("Turns the sources in art/ into the assets that Quendrow loads.");
+    app.require_subcommand(1);
+    quendrow::bake::addDrawCommand(app);
+    CLI11_PARSE(app, argc, argv);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+}
