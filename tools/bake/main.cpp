@@ -1,4 +1,5 @@
 #include "DrawCommand.h"
+#include "PlistCommand.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -7,6 +8,7 @@ int main(int argc, char** argv) try {
     CLI::App app("Turns the sources in art/ into the assets that Quendrow loads.");
     app.require_subcommand(1);
     quendrow::bake::addDrawCommand(app);
+    quendrow::bake::addPlistCommand(app);
     CLI11_PARSE(app, argc, argv);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
