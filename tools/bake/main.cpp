@@ -1,5 +1,6 @@
 #include "DrawCommand.h"
 #include "PlistCommand.h"
+#include "pictures/PictureCommand.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -9,6 +10,7 @@ int main(int argc, char** argv) try {
     app.require_subcommand(1);
     quendrow::bake::addDrawCommand(app);
     quendrow::bake::addPlistCommand(app);
+    quendrow::bake::addPictureCommand(app);
     CLI11_PARSE(app, argc, argv);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
