@@ -22,13 +22,15 @@ struct DrawOptions {
 /// A pressed button sinks onto its rim, by the same few pixels whatever its size, and falls into shade.
 Bitmap renderPressed(Svg& svg, int width, int height) {
     constexpr double kTravel = 4;
-    constexpr int kShadePercent = 88;
+    constexpr Rgba kWarmShade{240, 220, 205};
 
     svg.setStyle(".rim { display: none }");
     Bitmap bitmap = svg.render(width, height, {0, -kTravel, 1.0 * width, 1.0 * height});
-    for (Rgba& pixel : bitmap.pixels)
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
-            *channel = *channel * kShadePercent / 100;
+    for (Rgba& pixel : bitmap.pixels) {
+        pixel.r = pixel.r * kWarmShade.r / 255;
+        pixel.g = pixel.g * kWarmShade.g / 255;
+        pixel.b = pixel.b * kWarmShade.b / 255;
+    }
     return bitmap;
 }
 
