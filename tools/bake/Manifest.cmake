@@ -37,3 +37,9 @@ foreach(line IN LISTS lines)
     endif()
 endforeach()
 quendrow_add_assets(manifest ${pictures})
+
+if(QUENDROW_TESTS)
+    enable_testing()
+    add_test(NAME Bake.Draw
+        COMMAND ${PROJECT_SOURCE_DIR}/tests/bake/draw.sh $<TARGET_FILE:quendrow-bake> ${QUENDROW_FONT} ${QUENDROW_ART_DIR})
+endif()

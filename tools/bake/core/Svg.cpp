@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <fstream>
 #include <optional>
+#include <regex>
 
 namespace quendrow::bake {
 namespace {
@@ -24,6 +26,16 @@ using Owned = std::unique_ptr<Handle, Releaser<Release>>;
 [[noreturn]] void fail(const std::filesystem::path& file, GError* error) {
     const Owned<GError, g_error_free> owned(error);
     throw BakeError(file, owned ? owned->message : "cannot be drawn");
+}
+
+/// librsvg would draw on without a part that it cannot read.
+void requireIncludes(const std::filesystem::path& file) {
+    static const std::regex include("<xi:include href=[\"']([^\"']+)");
+    std::ifstream source(file);
+    std::smatch match;
+    for (std::string line; std::getline(source, line);)
+        if (std::regex_search(line, match, include) && !std::ifstream(file.parent_path() / match.str(1)))
+            throw BakeError(file, "cannot read its part " + match.str(1));
 }
 
 std::optional<View> statedPage(RsvgHandle* handle) {
@@ -53,6 +65,7 @@ Svg::Svg(std::filesystem::path file) : file_(std::move(file)), handle_(nullptr, 
     handle_.reset(rsvg_handle_new_from_gfile_sync(source.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, &error));
     if (!handle_)
         fail(file_, error);
+    requireIncludes(file_);
 }
 
 void Svg::setStyle(const std::string& css) {
