@@ -1,0 +1,17 @@
+#include "entry/Scenes.h"
+
+#include "scenes/shell/IntroS.h"
+#include "scenes/shell/ListS.h"
+#include "scenes/shell/MenuS.h"
+
+namespace quendrow {
+
+SceneTable allScenes() {
+    return {.intro = IntroS::scene,
+            .byId = {
+                {SceneId::Menu, MenuS::scene},
+                {SceneId::List, ListS::scene},
+            }};
+}
+
+} // namespace quendrow
