@@ -1,0 +1,179 @@
+#include "paint/engine/BrushEngine.h"
+
+#include "paint/engine/Bucket.h"
+
+namespace quendrow {
+namespace {
+
+constexpr Rank kCanvasLayer{600, 600};
+
+constexpr std::string_view kTickTimer = "drawsch";
+constexpr std::string_view kCommitTimer = "makeBackAndRenderClear";
+constexpr double kTickSeconds = 0.02;
+constexpr double kCommitDelay = 0.02;
+constexpr double kBucketCommitDelay = 0.2;
+
+/// The thinnest pencil's core is five pixels wide. On a fast, tight turn the curve's own points lie further
+/// apart than that, and paint would leak between their dots.
+constexpr float kLongestSketchGap = 3;
+
+} // namespace
+
+BrushEngine::BrushEngine(Node& scene, AppLifecycle& app, bool sketchMode, Listener listener)
+    : status_(app.status()), services_(app.services()), sketchMode_(sketchMode),
+      listener_(std::move(listener)), geometry_(status_),
+      canvasLayer_(scene.add<Layer>(kCanvasLayer, app.director().designSize())),
+      regions_(geometry_.canvasWidth, geometry_.canvasHeight, sketchMode),
+      colors_(status_, services_.random) {
+    canvases_.emplace_back(canvasLayer_, app.director().renderer(), geometry_, CanvasPlane::Color);
+    if (sketchMode)
+        canvases_.emplace_back(canvasLayer_, app.director().renderer(), geometry_, CanvasPlane::Sketch);
+    rebuildTip();
+}
+
+void BrushEngine::setEraserOn(bool on) {
+    finishStrokeUnlessOn(planeFor(status_.drawTool, on));
+    eraserOn_ = on;
+    rebuildTip();
+    setCanvasBlending();
+}
+
+void BrushEngine::chooseTool(PaintTool tool) {
+    finishStrokeUnlessOn(planeFor(tool, false));
+    if (std::exchange(eraserOn_, false))
+        setCanvasBlending();
+    status_.drawTool = tool;
+    rebuildTip();
+}
+
+void BrushEngine::rebuildTip() {
+    tip_ = eraserOn_
+               ? eraserTip(status_.toolSize)
+               : loadTip(services_.folders.assets, status_.drawTool, status_.toolSize, status_.platformType);
+    if (!usesBucket())
+        setCanvasBlending();
+}
+
+CanvasPlane BrushEngine::planeFor(PaintTool tool, bool erasing) const {
+    return sketchMode_ && tool == PaintTool::Pencil && !erasing ? CanvasPlane::Sketch : CanvasPlane::Color;
+}
+
+bool BrushEngine::usesCrispTool() const {
+    return !eraserOn_ && (status_.drawTool == PaintTool::Brush || status_.drawTool == PaintTool::Crayon);
+}
+
+void BrushEngine::setCanvasBlending() {
+    canvasOf(CanvasPlane::Color)
+        .setFilter(usesCrispTool() || usesBucket() ? Filter::Nearest : Filter::Linear);
+}
+
+void BrushEngine::finishStrokeUnlessOn(CanvasPlane plane) {
+    if (stroke_ && stroke_->plane != plane)
+        finishStroke();
+}
+
+void BrushEngine::beginStroke(Point q) {
+    const std::optional<Cell> cell = geometry_.cellAt(q);
+    if (stroke_ || !cell)
+        return;
+    const CanvasPlane plane = planeFor(status_.drawTool, eraserOn_);
+    const bool sketching = plane == CanvasPlane::Sketch;
+    const std::optional<int> region = sketching ? std::nullopt : regions_.enterAt(*cell);
+    if (!sketching && !region)
+        return;
+
+    picModified_ = true;
+    Stroke& stroke = stroke_.emplace(Stroke{plane, region, StrokePath(q), Trail(geometry_)});
+    if (sketching)
+        stroke.trail.sketchStrokeMap.emplace(geometry_.canvasWidth, geometry_.canvasHeight);
+    if (usesBucket()) {
+        lay(stroke, drawDotBucket(stroke.trail, inkOf(stroke), *cell));
+        return;
+    }
+    lay(stroke, drawDot(stroke.trail, tip_, inkOf(stroke), q));
+    canvasLayer_.schedule(kTickTimer, kTickSeconds, [this] { drawsch(); });
+}
+
+void BrushEngine::addStrokePoint(Point q) {
+    if (stroke_)
+        stroke_->path.add(q);
+}
+
+void BrushEngine::drawsch() {
+    if (!stroke_)
+        return;
+    std::vector<Point> points = stroke_->path.calcSmoothPoints();
+    if (stroke_->plane == CanvasPlane::Sketch)
+        points = bridgeGaps(points, kLongestSketchGap);
+    if (!usesBucket())
+        lay(*stroke_, drawDots(stroke_->trail, tip_, inkOf(*stroke_), points, services_.random));
+}
+
+Ink BrushEngine::inkOf(const Stroke& stroke) const {
+    if (status_.magicEnable && !sketchMode_ && !eraserOn_)
+        return {.regionMap = regions_.regionMap(), .magicIndex = colors_.magicIndex()};
+    return {.regionMap = regions_.regionMap(),
+            .color = eraserOn_ ? kWhite : currentRGB(),
+            .region = stroke.region};
+}
+
+void BrushEngine::lay(Stroke& stroke, const std::optional<Stamp>& stamp) {
+    if (!stamp)
+        return;
+    canvasOf(stroke.plane).stamp(*stamp);
+    (eraserOn_ ? stroke.changes.erasure : stroke.changes.paint) = true;
+}
+
+void BrushEngine::endStroke() {
+    canvasLayer_.unschedule(kTickTimer);
+    if (stroke_)
+        canvasLayer_.scheduleOnce(kCommitTimer, usesBucket() ? kBucketCommitDelay : kCommitDelay,
+                                  [this] { finishStroke(); });
+}
+
+void BrushEngine::finishStroke() {
+    if (!stroke_)
+        return;
+    const Trail& trail = stroke_->trail;
+    undoList_.push({.canvas = canvasOf(stroke_->plane),
+                    .box = trail.dirtyBox,
+                    .filter = usesCrispTool() ? Filter::Nearest : Filter::Linear,
+                    .counts = !eraserOn_,
+                    .changes = stroke_->changes,
+                    .line = trail.sketchStrokeMap ? sketchLineOf(*trail.sketchStrokeMap, trail.dirtyBox)
+                                                  : SketchLine()});
+    dropStroke();
+    if (listener_.onCommit)
+        listener_.onCommit(eraserOn_);
+}
+
+void BrushEngine::dropStroke() {
+    canvasLayer_.unschedule(kTickTimer);
+    canvasLayer_.unschedule(kCommitTimer);
+    stroke_.reset();
+}
+
+void BrushEngine::runBack() {
+    if (undoList_.pop() && listener_.onUndo)
+        listener_.onUndo();
+}
+
+void BrushEngine::resetCanvas() {
+    dropStroke();
+    undoList_.clear();
+    for (Canvas& canvas : canvases_)
+        canvas.clear();
+    picModified_ = false;
+}
+
+Changes BrushEngine::unsaved() const {
+    return undoList_.unsaved() | (stroke_ ? stroke_->changes : Changes());
+}
+
+const RenderTarget& BrushEngine::finishSave(CanvasPlane plane) {
+    Canvas& canvas = canvasOf(plane);
+    undoList_.replayInto(canvas);
+    return canvas.saveTarget();
+}
+
+} // namespace quendrow

@@ -1,0 +1,94 @@
+#include "paint/engine/Canvas.h"
+
+namespace quendrow {
+namespace {
+
+constexpr Placement kWholeCanvas{.anchor = {0, 0}};
+
+} // namespace
+
+struct Canvas::Look {
+    Rgba paper;
+    Rank base;
+    int undoZ;
+    Rank stroke;
+};
+
+const Canvas::Look& Canvas::lookOf(CanvasPlane plane) {
+    static constexpr Look kColor{withAlpha(kWhite), {601, 601}, 602, {603, 602}};
+    static constexpr Look kSketch{kTransparent, {604, 603}, 605, {606, 604}};
+    return plane == CanvasPlane::Sketch ? kSketch : kColor;
+}
+
+Canvas::Canvas(Layer& canvasLayer, Renderer& renderer, const CanvasGeometry& geometry, CanvasPlane plane)
+    : canvasLayer_(canvasLayer), geometry_(geometry), look_(lookOf(plane)),
+      baseTarget_(renderer, geometry.canvasWidth, geometry.canvasHeight, look_.paper),
+      strokeTarget_(renderer, geometry.canvasWidth, geometry.canvasHeight, kTransparent),
+      saveTarget_(renderer, geometry.canvasWidth, geometry.canvasHeight, look_.paper),
+      baseSprite_(canvasLayer.add<Sprite>(look_.base, baseTarget_.texture(), geometry.center())),
+      strokeSprite_(canvasLayer.add<Sprite>(look_.stroke, strokeTarget_.texture(), geometry.center())) {
+    // A transparent target is hidden, because it would cost every frame as much as a full one.
+    strokeSprite_.visible = false;
+    setHasContent(false);
+}
+
+void Canvas::setFilter(Filter filter) {
+    baseSprite_.filter = strokeSprite_.filter = filter;
+}
+
+void Canvas::stamp(const Stamp& stamp) {
+    strokeTarget_.draw(Texture(stamp.image), stamp.placement);
+    strokeSprite_.visible = true;
+}
+
+Sprite& Canvas::cutStroke(const PixelBox& box, Filter filter, int tag) {
+    const SharedTexture paint =
+        makeTexture(strokeTarget_.read(box.minX, box.minRow, box.width(), box.height()));
+    clearStroke();
+    auto& stroke = canvasLayer_.add<Sprite>({look_.undoZ, tag}, paint,
+                                            geometry_.cornerOf(box) + Point(0, geometry_.canvasBottomOffset));
+    stroke.anchor = kTopLeft;
+    stroke.filter = filter;
+    return stroke;
+}
+
+void Canvas::bake(Sprite& stroke) {
+    draw(stroke, baseTarget_);
+    stroke.remove();
+    setHasContent(true);
+}
+
+void Canvas::drawSavedLayer(const Texture& layer) {
+    baseTarget_.draw(layer, kWholeCanvas);
+    setHasContent(true);
+}
+
+void Canvas::clear() {
+    baseTarget_.clear(look_.paper);
+    setHasContent(false);
+    clearStroke();
+}
+
+bool Canvas::beginSave() {
+    saveTarget_.clear(look_.paper);
+    if (hasContent_)
+        saveTarget_.draw(*baseTarget_.texture(), kWholeCanvas);
+    return hasContent_;
+}
+
+void Canvas::draw(const Sprite& stroke, RenderTarget& target) const {
+    target.draw(*stroke.texture(),
+                {.position = stroke.position - Point(0, geometry_.canvasBottomOffset), .anchor = kTopLeft});
+}
+
+void Canvas::setHasContent(bool hasContent) {
+    hasContent_ = hasContent;
+    baseSprite_.visible = hasContent || look_.paper != kTransparent;
+}
+
+void Canvas::clearStroke() {
+    strokeTarget_.clear(kTransparent);
+    strokeSprite_.visible = false;
+}
+
+} // namespace quendrow

@@ -1,0 +1,162 @@
+#include "paint/engine/Dots.h"
+
+#include <glm/common.hpp>
+
+#include <cmath>
+
+namespace quendrow {
+namespace {
+
+constexpr int kFullAlpha = 255;
+constexpr int kDirtyMargin = 5;
+/// How much of a stamp is kept beyond the canvas: it may land a pixel aside, and is filtered.
+constexpr int kStampMargin = 3;
+
+/// Toward zero, not downward: near the left and top edges that shifts a dot by a pixel.
+Cell truncated(Point p) {
+    return {static_cast<int>(p.x), static_cast<int>(p.y)};
+}
+
+/// Updates a pixel's `strokeAlpha` for one more dot, and gives its alpha in the stamp, which was `shown`.
+/// That is above `kFullAlpha` once the pixel has overflowed.
+int addDot(const DotRules& rules, int tipAlpha, int& strokeAlpha, int shown) {
+    if (rules.alpha == AlphaRule::Opaque)
+        return kFullAlpha;
+    if (rules.alpha == AlphaRule::Strongest)
+        return strokeAlpha < tipAlpha ? strokeAlpha = tipAlpha : shown;
+
+    const int gained = static_cast<int>(static_cast<float>(strokeAlpha + tipAlpha) * rules.dotGain);
+    const int alpha = strokeAlpha == 0 ? tipAlpha : strokeAlpha + gained;
+    strokeAlpha = std::min(alpha, kFullAlpha);
+    return alpha;
+}
+
+/// Gathers dots in a box of the canvas, and makes one stamp of them.
+class DotSheet {
+public:
+    DotSheet(Trail& trail, const Tip& tip, const Ink& ink, const PixelBox& box)
+        : trail_(trail), tip_(tip), ink_(ink), box_(box),
+          kept_(box.clippedTo(trail.geometry.bounds().grownBy(kStampMargin))),
+          alphas_(kept_.width(), kept_.height()), regions_(alphas_) {}
+
+    /// Presses the tip with its top-left corner on a pixel of the canvas, which is `inBox` in the box.
+    void press(Cell onCanvas, Cell inBox) {
+        const Cell onSheet{box_.minX + inBox.x, box_.minRow + inBox.row};
+        const PixelBox part = PixelBox::at({0, 0}, tip_.dotSize(), tip_.dotSize())
+                                  .clippedTo(trail_.geometry.bounds().relativeTo(onCanvas))
+                                  .clippedTo(kept_.relativeTo(onSheet));
+        if (part.width() == 0)
+            return;
+        for (int row = part.minRow; row <= part.maxRow; ++row)
+            pressRow({&tip_.at(part.minX, row), static_cast<std::size_t>(part.width())},
+                     {onCanvas.x + part.minX, onCanvas.row + row},
+                     {onSheet.x + part.minX - kept_.minX, onSheet.row + row - kept_.minRow});
+    }
+
+    /// The stamp, with the middle of the box at a point of the canvas layer.
+    std::optional<Stamp> finish(Point center) const {
+        if (std::ranges::all_of(alphas_.cells(), [](int alpha) { return alpha == 0; }))
+            return std::nullopt;
+        Image image(kept_.width(), kept_.height());
+        std::ranges::transform(
+            alphas_.cells(), regions_.cells(), image.pixels.begin(), [&](int alpha, int id) {
+                return alpha == 0 ? kTransparent : withAlpha(ink_.colorOf(id), std::min(alpha, kFullAlpha));
+            });
+        return Stamp{std::move(image), placementAt(center)};
+    }
+
+private:
+    void pressRow(std::span<const TipPixel> tipRow, Cell onCanvas, Cell onSheet) {
+        const auto regionMap = ink_.regionMap.row(onCanvas.row).subspan(onCanvas.x);
+        const auto strokeAlphas = trail_.strokeAlphaMap.row(onCanvas.row).subspan(onCanvas.x);
+        const auto alphas = alphas_.row(onSheet.row).subspan(onSheet.x);
+        const auto regions = regions_.row(onSheet.row).subspan(onSheet.x);
+        const DotRules rules = tip_.rules;
+        const std::optional<int> region = ink_.region;
+
+        for (std::size_t i = 0; i < tipRow.size(); ++i) {
+            const bool frozen = rules.alpha == AlphaRule::BuildUpToFull && alphas[i] > kFullAlpha;
+            if (frozen || !tipRow[i].covers || (region && regionMap[i] != *region))
+                continue;
+            alphas[i] = addDot(rules, tipRow[i].alpha, strokeAlphas[i], alphas[i]);
+            regions[i] = regionMap[i];
+            if (tipRow[i].isLine && trail_.sketchStrokeMap)
+                trail_.sketchStrokeMap->row(onCanvas.row)[onCanvas.x + i] = 1;
+        }
+    }
+
+    Placement placementAt(Point center) const {
+        const Point corner{center.x - box_.width() * 0.5f + (kept_.minX - box_.minX),
+                           center.y - trail_.geometry.canvasBottomOffset + box_.height() * 0.5f -
+                               (kept_.minRow - box_.minRow)};
+        if (tip_.rules.alpha == AlphaRule::Opaque)
+            return {.position = corner, .anchor = kTopLeft};
+        // Rounded here as the filter would, because exactly between two pixels a driver may pick either.
+        return {.position = {std::floor(corner.x + 0.5f), std::ceil(corner.y - 0.5f)},
+                .anchor = kTopLeft,
+                .filter = Filter::Nearest,
+                .blend = Blend::Saturate};
+    }
+
+    Trail& trail_;
+    const Tip& tip_;
+    const Ink& ink_;
+    PixelBox box_;
+    PixelBox kept_; // The part of the box that can show on the canvas, which the two maps cover.
+    PixelMap alphas_;
+    PixelMap regions_;
+};
+
+bool isTooClose(Point dot, Point lastDot, const DotRules& rules, Random& random) {
+    const float spacing = rules.dotSpacing + (rules.spacingRange > 0 ? random.below(rules.spacingRange) : 0);
+    return std::abs(dot.x - lastDot.x) <= spacing && std::abs(dot.y - lastDot.y) <= spacing;
+}
+
+} // namespace
+
+std::optional<Stamp> drawDot(Trail& trail, const Tip& tip, const Ink& ink, Point point) {
+    // The y is truncated before it becomes a row and not after, as in `drawDots`: mostly one row lower.
+    trail.lastDot = {point.x, trail.geometry.rowOf(std::trunc(point.y))};
+    const PixelBox box = PixelBox::around(truncated(trail.lastDot), tip.dotRadius);
+    trail.dirtyBox = box.grownBy(kDirtyMargin).clippedTo(trail.geometry.bounds());
+
+    DotSheet sheet(trail, tip, ink, box);
+    sheet.press({box.minX, box.minRow}, {0, 0});
+    return sheet.finish(point);
+}
+
+std::optional<Stamp> drawDots(Trail& trail, const Tip& tip, const Ink& ink, std::span<const Point> points,
+                              Random& random) {
+    if (points.empty())
+        return std::nullopt;
+    Point lowest = points.front();
+    Point highest = points.front();
+    for (const Point point : points) {
+        lowest = glm::min(lowest, point);
+        highest = glm::max(highest, point);
+    }
+    const Point first{lowest.x, trail.geometry.rowOf(highest.y)};
+    const Point last{highest.x, trail.geometry.rowOf(lowest.y)};
+    const auto radius = static_cast<float>(tip.dotRadius);
+
+    const Cell from = truncated(first - (radius + kDirtyMargin));
+    const Cell to = truncated(last + (radius + kDirtyMargin));
+    trail.dirtyBox =
+        trail.dirtyBox.joinedWith({from.x, to.x, from.row, to.row}).clippedTo(trail.geometry.bounds());
+
+    const Cell corner = truncated(first - radius);
+    DotSheet sheet(trail, tip, ink,
+                   PixelBox::at(corner, truncated(last).x - truncated(first).x + tip.dotSize(),
+                                truncated(last).row - truncated(first).row + tip.dotSize()));
+    for (const Point point : points) {
+        const float row = trail.geometry.rowOf(point.y);
+        const Point dot{point.x, row >= 0 ? std::trunc(row) : row};
+        if (isTooClose(dot, trail.lastDot, tip.rules, random))
+            continue;
+        trail.lastDot = dot;
+        sheet.press(truncated(dot - radius), truncated(dot - Point(corner.x, corner.row) - radius));
+    }
+    return sheet.finish((lowest + highest) * 0.5f);
+}
+
+} // namespace quendrow

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/GameStatus.h"
+#include "platform/system/Files.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace quendrow {
+
+/// What a dot does to the alpha that its stroke has already left on a pixel.
+enum class AlphaRule {
+    BuildUp,       ///< Multiplies it by the gain.
+    BuildUpToFull, ///< The same, and a pixel that has overflowed is left alone for the rest of the tick.
+    Strongest,     ///< Raises it to the tip's alpha.
+    Opaque,        ///< Covers the pixel, whatever was there.
+};
+
+/// How one tool lays its dots.
+struct DotRules {
+    AlphaRule alpha = AlphaRule::Opaque;
+    float dotSpacing = 1; ///< A dot must be further than this from the last one, on either axis.
+    int spacingRange = 0; ///< If not 0, a random number below it is added to the spacing of each dot.
+    float dotGain = 0;
+};
+
+struct TipPixel {
+    bool covers = false;
+    std::uint8_t alpha = 0;
+    bool isLine = false; ///< Part of the pencil's core, which holds paint in.
+};
+
+/// The square of pixels that a tool stamps along a stroke, and its rules for doing so.
+struct Tip {
+    /// Covers nothing.
+    explicit Tip(int radius = 0, DotRules dotRules = {})
+        : dotRadius(radius), rules(dotRules), pixels(static_cast<std::size_t>(dotSize()) * dotSize()) {}
+
+    int dotSize() const { return 2 * dotRadius + 1; }
+    TipPixel& at(int x, int row) { return pixels[row * dotSize() + x]; }
+    const TipPixel& at(int x, int row) const { return pixels[row * dotSize() + x]; }
+
+    int dotRadius;
+    DotRules rules;
+    std::vector<TipPixel> pixels;
+};
+
+/// The tip of a tool at a size from 1. It covers nothing if the tool is the bucket, or if its picture is
+/// missing or of the wrong size, which is logged.
+Tip loadTip(const Path& assetFolder, PaintTool tool, int toolSize, PlatformType platformType);
+
+/// A hard disc as wide as the brush.
+Tip eraserTip(int toolSize);
+
+} // namespace quendrow
