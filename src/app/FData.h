@@ -3,7 +3,7 @@
 namespace quendrow {
 
 /// The values of `FData::itype`.
-constexpr int kDeletedPicture = 0; ///< Only in the gallery's memory.
+constexpr int kDeletedPicture = 0; ///< The gallery passes over such a row.
 constexpr int kDrawing = 1;
 constexpr int kColoring = 2;
 

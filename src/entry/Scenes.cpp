@@ -1,5 +1,6 @@
 #include "entry/Scenes.h"
 
+#include "scenes/gallery/GalleryS.h"
 #include "scenes/shell/IntroS.h"
 #include "scenes/shell/ListS.h"
 #include "scenes/shell/MenuS.h"
@@ -11,6 +12,7 @@ SceneTable allScenes() {
             .byId = {
                 {SceneId::Menu, MenuS::scene},
                 {SceneId::List, ListS::scene},
+                {SceneId::Gallery, GalleryS::scene},
             }};
 }
 
