@@ -1,5 +1,7 @@
 #include "entry/Scenes.h"
 
+#include "scenes/coloring/ColoringBook.h"
+#include "scenes/drawing/DrawingBook.h"
 #include "scenes/gallery/GalleryS.h"
 #include "scenes/shell/IntroS.h"
 #include "scenes/shell/ListS.h"
@@ -12,6 +14,8 @@ SceneTable allScenes() {
             .byId = {
                 {SceneId::Menu, MenuS::scene},
                 {SceneId::List, ListS::scene},
+                {SceneId::Drawing, DrawingBook::scene},
+                {SceneId::Coloring, ColoringBook::scene},
                 {SceneId::Gallery, GalleryS::scene},
             }};
 }

@@ -1,0 +1,51 @@
+#include "paint/controls/ColorSizeSwatch.h"
+
+#include "paint/controls/SwatchShape.h"
+
+namespace quendrow {
+namespace {
+
+constexpr Rank kSwatch{803, 805};
+constexpr int kSquareSide = 88;
+
+constexpr PerDevice<float> kBaseScales{.phone = 0.774f, .phoneHD = 0.9f, .pad = 0.748f, .pad9 = 0.748f};
+constexpr PerDevice<float> kBucketScales{.phone = 0.86f, .phoneHD = 1, .pad = 0.72f, .pad9 = 0.72f};
+constexpr std::array<float, kToolSizeCount> kSizeFactors{0.5f, 0.62f, 0.75f, 0.87f, 1};
+constexpr std::array<float, kToolSizeCount> kPencilFactors{0.23f, 0.28f, 0.33f, 0.38f, 0.43f};
+
+} // namespace
+
+ColorSizeSwatch::ColorSizeSwatch(const Easel& easel)
+    : easel_(easel), disc_(getSizeButtonMask(easel.scene.app.services().folders.assets)),
+      square_(makeTexture(Image(kSquareSide, kSquareSide, withAlpha(kWhite)))),
+      sprite_(easel.scene.add<Sprite>(easel.rank(kSwatch), Picture())) {}
+
+void ColorSizeSwatch::refresh() {
+    const bool bucket = easel_.paintsWith(PaintTool::Bucket);
+    const bool eraser = easel_.engine.eraserOn();
+    const bool magic = easel_.magicMode() && !eraser;
+    if (magic)
+        sprite_.setPicture(easel_.scene.picture(bucket ? "rainbowrect.png" : "rainbowcircle.png"));
+    else
+        sprite_.setPicture(bucket ? square_ : disc_);
+    sprite_.tint = magic || eraser ? kWhite : easel_.engine.currentRGB();
+    resetCircleSize();
+}
+
+void ColorSizeSwatch::resetCircleSize() {
+    sprite_.scale = Point(easel_.paintsWith(PaintTool::Bucket)
+                              ? kBucketScales[easel_.status.platformType]
+                              : scaleFor(easel_.status.toolSize, easel_.paintsWith(PaintTool::Pencil)));
+}
+
+void ColorSizeSwatch::dressSample(Sprite& sample, int toolSize) const {
+    sample.setPicture(sprite_.texture());
+    sample.tint = sprite_.tint;
+    sample.scale = Point(scaleFor(toolSize, easel_.status.drawTool == PaintTool::Pencil));
+}
+
+float ColorSizeSwatch::scaleFor(int toolSize, bool pencil) const {
+    return kBaseScales[easel_.status.platformType] * (pencil ? kPencilFactors : kSizeFactors)[toolSize - 1];
+}
+
+} // namespace quendrow

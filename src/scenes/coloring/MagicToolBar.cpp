@@ -1,0 +1,52 @@
+#include "scenes/coloring/MagicToolBar.h"
+
+#include "paint/controls/ToolIcons.h"
+
+namespace quendrow {
+namespace {
+
+constexpr Rank kIcons{803, 810};
+constexpr Rank kHighlight{803, 816};
+
+struct MagicLayout {
+    float firstX;
+    float step;
+    float cellSide;
+    float iconScale;
+    float highlightScale;
+};
+
+constexpr PerDevice<MagicLayout> kLayouts{
+    .phone = {.firstX = 64, .step = 104, .cellSide = 90, .iconScale = 0.86f, .highlightScale = 0.9f},
+    .phoneHD = {.firstX = 104, .step = 112, .cellSide = 100, .iconScale = 1, .highlightScale = 1},
+    .pad = {.firstX = 104, .step = 112, .cellSide = 100, .iconScale = 1, .highlightScale = 1},
+    .pad9 = {.firstX = 88, .step = 120, .cellSide = 70, .iconScale = 0.72f, .highlightScale = 0.7f},
+};
+
+Rank iconRank(PaintTool tool) {
+    return kIcons.nth(static_cast<int>(tool));
+}
+
+} // namespace
+
+MagicToolBar::MagicToolBar(const Easel& easel, PaintControls& controls) : ToolBar(easel, controls) {
+    const MagicLayout& layout = kLayouts[easel.status.platformType];
+    const Picture clear = easel.scene.picture("bgbtntrans.png", {layout.cellSide, layout.cellSide});
+    float x = layout.firstX;
+    for (const PaintTool tool : kToolRow) {
+        menu().add<Button>({}, ButtonPictures{clear, clear}, placeAt(x), 1,
+                           [this, tool] { controls_.buttonTool(tool); });
+        nodes_.add<Sprite>(iconRank(tool), easel.scene.picture(toolIcon(tool)), placeAt(x), layout.iconScale);
+        x += layout.step;
+    }
+    addSizeToggle(x, 1);
+    highlight_ = &nodes_.add<Sprite>(kHighlight, easel.scene.picture("btntransback.png"), Point(),
+                                     layout.highlightScale);
+    highlightDrawTool();
+}
+
+void MagicToolBar::highlightDrawTool() {
+    highlight_->position = easel_.scene.childByTag(iconRank(easel_.status.drawTool).tag)->position;
+}
+
+} // namespace quendrow

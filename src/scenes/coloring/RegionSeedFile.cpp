@@ -1,0 +1,86 @@
+#include "scenes/coloring/RegionSeedFile.h"
+
+#include "app/PictureFormat.h"
+#include "paint/engine/FloodFill.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+
+namespace quendrow {
+namespace {
+
+/// Leading digits count, and a text without any is 0.
+std::optional<int> parseId(const std::string& text) {
+    const long long id = std::strtoll(text.c_str(), nullptr, 10);
+    return id >= 0 && id <= std::numeric_limits<int>::max() ? std::optional(static_cast<int>(id))
+                                                            : std::nullopt;
+}
+
+/// "{x,y}", with blanks allowed. Not with scanf: the host's locale may want a decimal comma.
+std::optional<Point> parsePoint(std::string text) {
+    std::erase(text, ' ');
+    if (!text.starts_with('{') || !text.ends_with('}'))
+        return std::nullopt;
+    Point point(0);
+    const char* const last = &text.back();
+    const auto x = std::from_chars(text.data() + 1, last, point.x);
+    if (x.ec != std::errc() || *x.ptr != ',')
+        return std::nullopt;
+    const auto y = std::from_chars(x.ptr + 1, last, point.y);
+    return y.ec == std::errc() && y.ptr == last ? std::optional(point) : std::nullopt;
+}
+
+// Each line is worked out in double precision and kept as a float, and the bake places seeds by the same
+// rule.
+Point onPad9(Point seed) {
+    return {seed.x * 1.024, seed.y * 1.02395833333 - 90};
+}
+
+Point onPhone(Point seed) {
+    return {onPad9(seed).x * 0.8333, onPad9(seed).y * 0.8333};
+}
+
+Point onPhoneHD(Point seed) {
+    return seed;
+}
+
+Point onPad(Point seed) {
+    return {seed.x, seed.y - 22};
+}
+
+} // namespace
+
+std::vector<RegionSeed> parseRegionSeeds(const PropertyList& list) {
+    std::vector<RegionSeed> seeds;
+    for (const PropertyList& item : list["objects"].items()) {
+        const auto where = item["where"].text();
+        const auto id = where ? parseId(*where) : std::nullopt;
+        const auto position = parsePoint(item["pos"].text().value_or(""));
+        if (id && position)
+            seeds.push_back({*id, *position});
+    }
+    return seeds;
+}
+
+std::vector<RegionSeed> loadRegionSeeds(const Path& assetFolder, int pictureNo) {
+    return parseRegionSeeds(PropertyList::load(assetFolder / fmt::format("dict{}.plist", pictureNo)));
+}
+
+std::optional<glm::ivec2> seedPixel(const RegionSeed& seed, PlatformType type) {
+    constexpr PerDevice<Point (*)(Point)> kMappings{onPhone, onPhoneHD, onPad, onPad9};
+    const Point p = kMappings[type](seed.position);
+    const PictureFormat& format = kPictureFormats[type];
+    // Tested before truncating, which would overflow on a wild value. Anything above -1 truncates to 0.
+    if (p.x > -1 && p.x < format.canvasWidth && p.y > -1 && p.y < format.canvasHeight)
+        return glm::ivec2(p);
+    return std::nullopt;
+}
+
+void setFloodRect(PixelMap& regionMap, const std::vector<RegionSeed>& seeds, PlatformType type) {
+    for (const RegionSeed& seed : seeds)
+        if (const auto pixel = seedPixel(seed, type))
+            floodfill(regionMap, pixel->x, pixel->y, seed.id, regionMap.at(pixel->x, pixel->y));
+}
+
+} // namespace quendrow

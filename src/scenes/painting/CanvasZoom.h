@@ -1,0 +1,30 @@
+#pragma once
+
+#include "paint/controls/Easel.h"
+
+namespace quendrow {
+
+/// Pinches and pans the canvas with the first two fingers, never so far that its window shows anything else.
+class CanvasZoom {
+public:
+    explicit CanvasZoom(const Easel& easel) : easel_(easel), canvas_(easel.engine.canvasLayer()) {}
+
+    /// In zoom mode touches move the canvas instead of painting on it. The zoom stays when the mode ends.
+    bool zoomMode() const { return zoomMode_; }
+    void setZoomMode(bool on);
+    void zoomOut();
+
+    void setFingersDown(Touches touches, bool down);
+    void move(Touches touches);
+
+private:
+    void pinch(const Touch& first, const Touch& second);
+    void panBy(Point travel);
+
+    Easel easel_;
+    Layer& canvas_;
+    bool zoomMode_ = false;
+    std::array<bool, 2> fingerDown_{};
+};
+
+} // namespace quendrow
