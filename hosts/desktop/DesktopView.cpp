@@ -13,21 +13,24 @@ constexpr std::int64_t kMirrorFinger = -2;
 
 constexpr int kTitleBarHeight = 40;
 
-/// With no display SDL falls back on a driver that shows nothing, which is of use only when asked for.
-void requireDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (driver.empty() || ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")))
-        throw std::runtime_error("no display to open a window on");
+SdlSubsystem startVideo() {
+    // Left to itself SDL would fall back on a driver that shows nothing, and try Wayland even where that can
+    // only print a complaint. SDL_VIDEODRIVER still overrides this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+    // This is one window among others, not a full-screen game.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    return SdlSubsystem(SDL_INIT_VIDEO);
 }
 
-Size windowSizeFor(const ScreenMetrics& screen) {
-    const SdlSubsystem video(SDL_INIT_VIDEO);
-    requireDisplay();
+Size windowSizeFor(const ScreenMetrics& screen, const SdlSubsystem& video) {
+    if (!video.running())
+        throw std::runtime_error("no display to open a window on");
     const Device device = classifyDevice(screen, screen.swidth);
     const Size design{static_cast<float>(device.designWidth), static_cast<float>(device.designHeight)};
     SDL_Rect room{};
     if (SDL_GetDisplayUsableBounds(0, &room) != 0 ||
-        (room.w >= device.designWidth && room.h >= device.designHeight))
+        (room.w >= device.designWidth && room.h - kTitleBarHeight >= device.designHeight))
         return design;
     const Rect fitted =
         showAll(design, {static_cast<float>(room.w), static_cast<float>(room.h - kTitleBarHeight)});
@@ -37,7 +40,7 @@ Size windowSizeFor(const ScreenMetrics& screen) {
 } // namespace
 
 DesktopView::DesktopView(const ScreenMetrics& screen)
-    : View("Quendrow", windowSizeFor(screen)), frameWidth_(screen.swidth) {
+    : View("Quendrow", windowSizeFor(screen, startVideo())), frameWidth_(screen.swidth) {
     // Real touches arrive as touches, and must not come a second time as the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

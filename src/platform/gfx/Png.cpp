@@ -32,6 +32,9 @@ std::optional<Image> decodePng(ByteView png) {
     if (spng_decode_image(codec.get(), image.pixels.data(), image.pixels.size() * sizeof(Rgba),
                           SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0)
         return std::nullopt;
+    // The checksum of the last pixels is only looked at by reading on to the end.
+    if (spng_decode_chunks(codec.get()) != 0)
+        return std::nullopt;
     return image;
 }
 

@@ -127,7 +127,11 @@ FileTransaction::~FileTransaction() {
 
 bool FileTransaction::stage(const Path& file, ByteView content) {
     files_.push_back(file);
-    return writeAndSync(stagedName(file), content);
+    const bool written = writeAndSync(stagedName(file), content);
+    // What part of it was written must never be committed.
+    if (!written)
+        removeFile(stagedName(file));
+    return written;
 }
 
 bool FileTransaction::commit(const std::function<bool()>& confirm) {

@@ -11,6 +11,12 @@ constexpr int kAnyChannel = -1;
 constexpr int kAllChannels = -1;
 constexpr int kForever = -1;
 
+Mix_Chunk* loadEffect(const Path& file) {
+    // Opened here, because the mixer forgets to close a file whose format it does not know.
+    const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromFile(file.c_str(), "rb"));
+    return stream ? Mix_LoadWAV_RW(stream.get(), SDL_FALSE) : nullptr;
+}
+
 template <class Sound>
 Sound* reportMissing(Sound* sound, const Path& file) {
     if (!sound)
@@ -41,7 +47,7 @@ void MixerAudio::playEffect(const std::string& name) {
     const Path file = assetFolder_ / name;
     const auto [entry, isNew] = effects_.try_emplace(name);
     if (isNew)
-        entry->second.reset(reportMissing(Mix_LoadWAV(file.c_str()), file));
+        entry->second.reset(reportMissing(loadEffect(file), file));
     if (entry->second)
         Mix_PlayChannel(kAnyChannel, entry->second.get(), 0);
 }

@@ -58,6 +58,20 @@ TEST(Shell, TheMenuReadsTheLastFileNumberAndKeepsItWhenAllPicturesAreGone) {
     EXPECT_EQ(app.status().lastFileNumber, 12);
 }
 
+TEST(Shell, ASceneThatCannotBeBuiltIsLoggedAndGivesTheMenu) {
+    TestApp world;
+    const SceneTable scenes{.intro = LoadS::scene,
+                            .byId = {{SceneId::Menu, MenuS::scene}, {SceneId::Gallery, [](AppLifecycle&) {
+                                                                         return std::unique_ptr<Scene>();
+                                                                     }}}};
+    AppLifecycle app(world.app().services(), scenes, {}, 640);
+    app.status().nextSceneId = SceneId::Gallery;
+    for (int frame = 0; frame < 2; ++frame)
+        app.director().step(kFrameSeconds);
+    EXPECT_TRUE(dynamic_cast<MenuS*>(app.director().scene()));
+    EXPECT_THAT(world.log.lines, ElementsAre(HasSubstr("scene 2 failed")));
+}
+
 TEST(Shell, TheBackgroundStopsTimeAndSoundAndStoresTheSettings) {
     TestApp app;
     app.skipIntro();
