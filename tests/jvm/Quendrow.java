@@ -20,7 +20,8 @@ public final class Quendrow {
     public static native int nativeRun(String assetDir, String writableDir);
 
     public static Object Native_returnActivityObj() {
-        return answer("Native_returnActivityObj", manner == Manner.GIVES_A_STRANGER ? new Object() : new Quendrow());
+        Object activity = manner == Manner.GIVES_A_STRANGER ? new Object() : new Quendrow();
+        return answer("Native_returnActivityObj", activity);
     }
 
     public static String getPath() { return answer("getPath", new String(exportFolder)); }

@@ -1,5 +1,6 @@
 import com.vandrel.Quendrow.Quendrow;
 import com.vandrel.Quendrow.Quendrow.Manner;
+import java.io.File;
 import java.nio.file.Files;
 import java.nio.file.Path;
 
@@ -17,27 +18,70 @@ final class Visit {
 
         Screen.run(arguments[0], data, () -> {
             expect("Native_InitAdlib", STATUS_0, STATUS_0);
+            putPicture(Path.of(arguments[0]), data);
             Screen.setLocalHour(12);
-            play();
+            tapPlay();
             expect("Native_InitAdlib", STATUS_0, "Native_loadIS", STATUS_0);
-            home();
+            inEveryManner(() -> {
+                tapFirstPicture();
+                expect(STATUS_0, "Native_adstatus 1", "Native_ShowAdlib");
+                tapBack();
+                expect(STATUS_0, "Native_HideAdlib", STATUS_0);
+            });
+            tapHome();
             expect(STATUS_0, STATUS_0);
 
-            for (Manner manner : Manner.values()) {
-                Quendrow.manner = manner;
-                play();
-                expect(STATUS_0, STATUS_0);
-                home();
-                expect(STATUS_0, STATUS_0);
-            }
+            tapGallery();
+            expect(STATUS_0);
+            tapFirstThumbnail();
+            inEveryManner(() -> share(home.resolve("Quendrow")));
             expectNothingHeld();
         });
         assert Quendrow.calls.isEmpty() : Quendrow.calls;
         assert Files.exists(data.resolve("settings.plist"));
+        assert Screen.takeLogLineCount() == 0;
     }
 
-    private static void play() { Screen.tap(658, 160); }
-    private static void home() { Screen.tap(384, 35); }
+    private static void tapPlay() { Screen.tap(658, 160); }
+    private static void tapGallery() { Screen.tap(658, 55); }
+    private static void tapFirstPicture() { Screen.tap(382, 880); }
+    private static void tapBack() { Screen.tap(74, 25); }
+    private static void tapHome() { Screen.tap(384, 35); }
+    private static void tapFirstThumbnail() { Screen.tap(152, 780); }
+    private static void tapShare() { Screen.tap(476, 35); }
+    private static void tapCancel() { Screen.tap(529, 676); }
+
+    private static void inEveryManner(Screen.Script script) throws Exception {
+        for (Manner manner : Manner.values()) {
+            Quendrow.manner = manner;
+            script.run();
+        }
+        Quendrow.manner = Manner.POLITE;
+    }
+
+    private static void putPicture(Path assets, Path data) throws Exception {
+        Files.copy(assets.resolve("01.png"), data.resolve("cimage000001.png"));
+        Files.copy(assets.resolve("al01.png"), data.resolve("scimage000001.png"));
+        var sqlite = new ProcessBuilder("sqlite3", "savedb.sqlite",
+                                        "insert into dbDrell values(1, 2, 1, 1, 20260314, 0)");
+        sqlite.environment().remove("LD_PRELOAD");
+        int result = sqlite.directory(data.toFile()).inheritIO().start().waitFor();
+        assert result == 0;
+    }
+
+    private static void share(Path exports) throws Exception {
+        tapShare();
+        expectNext("getPath");
+        if (Quendrow.manner == Manner.GIVES_NULL || Quendrow.manner == Manner.STATICS_THROW) {
+            tapCancel();
+            return;
+        }
+        Screen.awaitFrames(1);
+        File[] copies = exports.toFile().listFiles();
+        assert copies.length == 1;
+        expect("Native_getFilePath " + copies[0]);
+        Files.delete(copies[0].toPath());
+    }
 
     /** Waits for these calls. Each asks for the activity first, and goes no further without one. */
     private static void expect(String... calls) throws InterruptedException {
