@@ -62,7 +62,7 @@ void bucket_fill(benchmark::State& state) {
 }
 QUENDROW_BENCHMARK(bucket_fill);
 
-/// Committing 300 x 300 pixels. After the first twenty rounds each commit also bakes the oldest stroke.
+/// Committing 300 x 300 pixels. The undo list has room, so nothing is baked.
 void stroke_commit(benchmark::State& state) {
     Easel easel(false, kBenchDevice);
     easel.choose(PaintTool::Bucket);
@@ -73,6 +73,7 @@ void stroke_commit(benchmark::State& state) {
     measure(
         state,
         [&] {
+            easel.engine().runBack();
             easel.start({{300, 400}});
         },
         [&] { easel.engine().finishStroke(); });

@@ -1,7 +1,5 @@
 #include "paint/engine/BrushEngine.h"
 
-#include "paint/engine/Bucket.h"
-
 namespace quendrow {
 namespace {
 
@@ -87,7 +85,10 @@ void BrushEngine::beginStroke(Point q) {
     if (sketching)
         stroke.trail.sketchStrokeMap.emplace(geometry_.canvasWidth, geometry_.canvasHeight);
     if (usesBucket()) {
-        lay(stroke, drawDotBucket(stroke.trail, inkOf(stroke), *cell));
+        const Fill fill = drawDotBucket(inkOf(stroke), *cell);
+        canvasOf(plane).pour(fill);
+        stroke.trail.dirtyBox = fill.box;
+        stroke.changes.paint = true;
         return;
     }
     lay(stroke, drawDot(stroke.trail, tip_, inkOf(stroke), q));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/AppLifecycle.h"
-#include "paint/engine/Dots.h"
 #include "paint/engine/StrokePath.h"
 #include "paint/engine/UndoList.h"
 

@@ -1,5 +1,7 @@
 #include "paint/engine/Bucket.h"
 
+#include <bit>
+
 namespace quendrow {
 namespace {
 
@@ -20,17 +22,17 @@ PixelBox boxOfRegionAt(const PixelMap& regionMap, Cell touched) {
 
 } // namespace
 
-Stamp drawDotBucket(Trail& trail, const Ink& ink, Cell touched) {
+Fill drawDotBucket(const Ink& ink, Cell touched) {
     const int region = ink.regionMap.at(touched.x, touched.row);
-    const Rgba paint = withAlpha(ink.colorOf(region));
-    const PixelBox box = trail.dirtyBox = boxOfRegionAt(ink.regionMap, touched);
-
+    const PixelBox box = boxOfRegionAt(ink.regionMap, touched);
     Image image(box.width(), box.height());
+    // As one number, which the compiler handles several pixels at a time.
+    const auto paint = std::bit_cast<std::uint32_t>(withAlpha(ink.colorOf(region)));
     for (int row = 0; row < image.height; ++row)
         std::ranges::transform(ink.regionMap.row(box.minRow + row).subspan(box.minX, image.width),
                                &image.at(0, row),
-                               [=](int id) { return id == region ? paint : kTransparent; });
-    return {std::move(image), {.position = trail.geometry.cornerOf(box), .anchor = kTopLeft}};
+                               [=](int id) { return std::bit_cast<Rgba>(id == region ? paint : 0U); });
+    return {box, std::move(image)};
 }
 
 } // namespace quendrow

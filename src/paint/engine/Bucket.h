@@ -1,11 +1,17 @@
 #pragma once
 
-#include "paint/engine/Dots.h"
+#include "paint/engine/Ink.h"
+#include "paint/engine/PixelBox.h"
 
 namespace quendrow {
 
-/// Opaque paint on every pixel of the touched pixel's region, joined to it or not. The trail's box becomes
-/// exactly the region's.
-Stamp drawDotBucket(Trail& trail, const Ink& ink, Cell touched);
+/// Opaque paint on one region, in the smallest box that holds it.
+struct Fill {
+    PixelBox box;
+    Image image;
+};
+
+/// Fills every pixel of the touched pixel's region, joined to it or not.
+Fill drawDotBucket(const Ink& ink, Cell touched);
 
 } // namespace quendrow

@@ -41,13 +41,19 @@ void Canvas::stamp(const Stamp& stamp) {
     strokeSprite_.visible = true;
 }
 
+void Canvas::pour(const Fill& fill) {
+    strokeTarget_.write(fill.box.minX, fill.box.minRow, fill.image);
+    strokeSprite_.visible = true;
+}
+
 Sprite& Canvas::cutStroke(const PixelBox& box, Filter filter, int tag) {
     const SharedTexture paint =
         makeTexture(strokeTarget_.read(box.minX, box.minRow, box.width(), box.height()));
-    clearStroke();
+    strokeTarget_.write(box.minX, box.minRow, Image(box.width(), box.height()));
+    strokeSprite_.visible = false;
     auto& stroke = canvasLayer_.add<Sprite>({look_.undoZ, tag}, paint,
                                             geometry_.cornerOf(box) + Point(0, geometry_.canvasBottomOffset));
-    stroke.anchor = kTopLeft;
+    stroke.anchor = kTopLeftAnchor;
     stroke.filter = filter;
     return stroke;
 }
@@ -66,7 +72,8 @@ void Canvas::drawSavedLayer(const Texture& layer) {
 void Canvas::clear() {
     baseTarget_.clear(look_.paper);
     setHasContent(false);
-    clearStroke();
+    strokeTarget_.clear(kTransparent);
+    strokeSprite_.visible = false;
 }
 
 bool Canvas::beginSave() {
@@ -77,18 +84,13 @@ bool Canvas::beginSave() {
 }
 
 void Canvas::draw(const Sprite& stroke, RenderTarget& target) const {
-    target.draw(*stroke.texture(),
-                {.position = stroke.position - Point(0, geometry_.canvasBottomOffset), .anchor = kTopLeft});
+    target.draw(*stroke.texture(), {.position = stroke.position - Point(0, geometry_.canvasBottomOffset),
+                                    .anchor = kTopLeftAnchor});
 }
 
 void Canvas::setHasContent(bool hasContent) {
     hasContent_ = hasContent;
     baseSprite_.visible = hasContent || look_.paper != kTransparent;
-}
-
-void Canvas::clearStroke() {
-    strokeTarget_.clear(kTransparent);
-    strokeSprite_.visible = false;
 }
 
 } // namespace quendrow

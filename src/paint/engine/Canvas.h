@@ -1,7 +1,7 @@
 #pragma once
 
-#include "paint/engine/CanvasGeometry.h"
-#include "paint/engine/Stamp.h"
+#include "paint/engine/Bucket.h"
+#include "paint/engine/Dots.h"
 #include "platform/stage/Sprite.h"
 
 namespace quendrow {
@@ -18,7 +18,9 @@ public:
     /// How the base and the stroke in progress look when zoomed.
     void setFilter(Filter filter);
 
+    /// Both add to the stroke in progress, but a fill can only be the first thing in it.
     void stamp(const Stamp& stamp);
+    void pour(const Fill& fill);
     /// Turns the stroke in progress, all of which must be inside `box`, into a sprite of the canvas layer.
     Sprite& cutStroke(const PixelBox& box, Filter filter, int tag);
     /// Makes such a sprite part of the base, and removes it.
@@ -38,7 +40,6 @@ private:
 
     void draw(const Sprite& stroke, RenderTarget& target) const;
     void setHasContent(bool hasContent);
-    void clearStroke();
 
     Layer& canvasLayer_;
     CanvasGeometry geometry_;

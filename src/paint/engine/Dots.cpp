@@ -45,12 +45,9 @@ public:
         const PixelBox part = PixelBox::at({0, 0}, tip_.dotSize(), tip_.dotSize())
                                   .clippedTo(trail_.geometry.bounds().relativeTo(onCanvas))
                                   .clippedTo(kept_.relativeTo(onSheet));
-        if (part.width() == 0)
-            return;
-        for (int row = part.minRow; row <= part.maxRow; ++row)
-            pressRow({&tip_.at(part.minX, row), static_cast<std::size_t>(part.width())},
-                     {onCanvas.x + part.minX, onCanvas.row + row},
-                     {onSheet.x + part.minX - kept_.minX, onSheet.row + row - kept_.minRow});
+        const Cell inKept{onSheet.x - kept_.minX, onSheet.row - kept_.minRow};
+        for (int row = part.minRow; row <= part.maxRow && part.width() > 0; ++row)
+            pressRow({part.minX, row}, part.width(), onCanvas, inKept);
     }
 
     /// The stamp, with the middle of the box at a point of the canvas layer.
@@ -66,22 +63,32 @@ public:
     }
 
 private:
-    void pressRow(std::span<const TipPixel> tipRow, Cell onCanvas, Cell onSheet) {
-        const auto regionMap = ink_.regionMap.row(onCanvas.row).subspan(onCanvas.x);
-        const auto strokeAlphas = trail_.strokeAlphaMap.row(onCanvas.row).subspan(onCanvas.x);
-        const auto alphas = alphas_.row(onSheet.row).subspan(onSheet.x);
-        const auto regions = regions_.row(onSheet.row).subspan(onSheet.x);
+    /// `length` pixels of the tip from `first` on. The last two are where the tip's corner lies.
+    void pressRow(Cell first, int length, Cell onCanvas, Cell inKept) {
+        const auto rowOf = [&](auto& map, Cell corner = {}) {
+            return map.row(corner.row + first.row).subspan(corner.x + first.x, length);
+        };
+        const auto mask = rowOf(tip_.dotMask);
+        const auto tipAlphas = rowOf(tip_.dotAlpha);
+        const auto regionMap = rowOf(ink_.regionMap, onCanvas);
+        const auto strokeAlphas = rowOf(trail_.strokeAlphaMap, onCanvas);
+        const auto alphas = rowOf(alphas_, inKept);
+        const auto regions = rowOf(regions_, inKept);
         const DotRules rules = tip_.rules;
         const std::optional<int> region = ink_.region;
 
-        for (std::size_t i = 0; i < tipRow.size(); ++i) {
+        for (int i = 0; i < length; ++i) {
             const bool frozen = rules.alpha == AlphaRule::BuildUpToFull && alphas[i] > kFullAlpha;
-            if (frozen || !tipRow[i].covers || (region && regionMap[i] != *region))
+            if (frozen || mask[i] == 0 || (region && regionMap[i] != *region))
                 continue;
-            alphas[i] = addDot(rules, tipRow[i].alpha, strokeAlphas[i], alphas[i]);
+            alphas[i] = addDot(rules, tipAlphas[i], strokeAlphas[i], alphas[i]);
             regions[i] = regionMap[i];
-            if (tipRow[i].isLine && trail_.sketchStrokeMap)
-                trail_.sketchStrokeMap->row(onCanvas.row)[onCanvas.x + i] = 1;
+        }
+        if (trail_.sketchStrokeMap) {
+            const auto core = rowOf(tip_.pencilLineMask);
+            const auto line = rowOf(*trail_.sketchStrokeMap, onCanvas);
+            for (int i = 0; i < length; ++i)
+                line[i] |= core[i] & mask[i];
         }
     }
 
@@ -90,10 +97,10 @@ private:
                            center.y - trail_.geometry.canvasBottomOffset + box_.height() * 0.5f -
                                (kept_.minRow - box_.minRow)};
         if (tip_.rules.alpha == AlphaRule::Opaque)
-            return {.position = corner, .anchor = kTopLeft};
+            return {.position = corner, .anchor = kTopLeftAnchor};
         // Rounded here as the filter would, because exactly between two pixels a driver may pick either.
         return {.position = {std::floor(corner.x + 0.5f), std::ceil(corner.y - 0.5f)},
-                .anchor = kTopLeft,
+                .anchor = kTopLeftAnchor,
                 .filter = Filter::Nearest,
                 .blend = Blend::Saturate};
     }

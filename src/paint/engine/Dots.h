@@ -1,10 +1,17 @@
 #pragma once
 
 #include "paint/engine/CanvasGeometry.h"
-#include "paint/engine/Stamp.h"
+#include "paint/engine/Ink.h"
 #include "paint/engine/Tip.h"
+#include "platform/gfx/RenderTarget.h"
 
 namespace quendrow {
+
+/// New paint, ready to be laid on the stroke's render target with one draw.
+struct Stamp {
+    Image image;
+    Placement placement;
+};
 
 /// What the dots of a stroke have left behind so far.
 struct Trail {

@@ -3,6 +3,8 @@
 #include "platform/gfx/Png.h"
 #include "platform/system/Log.h"
 
+#include <algorithm>
+
 namespace quendrow {
 namespace {
 
@@ -30,35 +32,28 @@ constexpr DotRules kEraserRules{.alpha = AlphaRule::Opaque, .dotSpacing = 1};
 constexpr double kSoftTipStrength = 0.95;
 constexpr int kLightestSpeck = 154;
 
-/// The ways in which a picture's pixel shapes the tip's.
-void takeSoftPaint(TipPixel& tip, Rgba pixel) {
-    tip.covers = pixel.a > 0;
-    tip.alpha = static_cast<std::uint8_t>(pixel.a * kSoftTipStrength);
+/// A tip's picture. If it cannot be used, one that has no pixels and so leaves the masks empty.
+Image loadTipPicture(const Path& file, int dotSize) {
+    Image picture = loadPng(file).value_or(Image());
+    if (picture.pixels.empty() || (picture.width == dotSize && picture.height == dotSize))
+        return picture;
+    logError("{0} is not {1} x {1} pixels", file.string(), dotSize);
+    return {};
 }
 
-void takeSpeck(TipPixel& tip, Rgba pixel) {
-    tip.covers = pixel.r <= kLightestSpeck;
+template <class Rule>
+void derive(PixelMap& map, const Image& picture, Rule rule) {
+    std::ranges::transform(picture.pixels, map.cells().begin(), rule);
 }
 
-void takeLead(TipPixel& tip, Rgba pixel) {
-    tip.covers = pixel.a > 0;
-    tip.alpha = pixel.a;
+bool hasAlpha(Rgba pixel) {
+    return pixel.a > 0;
 }
 
-void takeLineCore(TipPixel& tip, Rgba pixel) {
-    tip.isLine = pixel.a > 0;
-}
-
-Tip shapedBy(Tip tip, const Path& file, void (*take)(TipPixel&, Rgba)) {
-    const std::optional<Image> picture = loadPng(file);
-    if (!picture)
-        return tip;
-    if (picture->width != tip.dotSize() || picture->height != tip.dotSize()) {
-        logError("{0} is not {1} x {1} pixels", file.string(), tip.dotSize());
-        return tip;
-    }
-    for (std::size_t i = 0; i < tip.pixels.size(); ++i)
-        take(tip.pixels[i], picture->pixels[i]);
+Tip shapedByAlpha(Tip tip, const Path& file, double strength) {
+    const Image picture = loadTipPicture(file, tip.dotSize());
+    derive(tip.dotMask, picture, hasAlpha);
+    derive(tip.dotAlpha, picture, [=](Rgba pixel) { return static_cast<int>(pixel.a * strength); });
     return tip;
 }
 
@@ -72,20 +67,23 @@ Tip loadTip(const Path& assetFolder, PaintTool tool, int toolSize, PlatformType 
 
     switch (tool) {
     case PaintTool::Brush:
-        return shapedBy(Tip(size.radius, kBrushRules), picture("brush", 0, toolSize), takeSoftPaint);
+        return shapedByAlpha(Tip(size.radius, kBrushRules), picture("brush", 0, toolSize), kSoftTipStrength);
     case PaintTool::Crayon: {
         const DotRules rules{AlphaRule::Strongest, size.crayonSpacingBase, size.crayonSpacingRange};
-        return shapedBy(Tip(size.radius, rules), picture("crayon", 0, toolSize), takeSoftPaint);
+        return shapedByAlpha(Tip(size.radius, rules), picture("crayon", 0, toolSize), kSoftTipStrength);
     }
     case PaintTool::Spray: {
         const float spacing = platformType == PlatformType::Pad9 ? size.spraySpacingPad9 : size.spraySpacing;
-        return shapedBy(Tip(size.radius, {AlphaRule::Opaque, spacing}), picture("spray", 0, toolSize),
-                        takeSpeck);
+        Tip tip(size.radius, {AlphaRule::Opaque, spacing});
+        derive(tip.dotMask, loadTipPicture(picture("spray", 0, toolSize), tip.dotSize()),
+               [](Rgba pixel) { return pixel.r <= kLightestSpeck; });
+        return tip;
     }
     case PaintTool::Pencil: {
-        Tip lead =
-            shapedBy(Tip(size.pencilRadius, kPencilRules), picture("pencil", toolSize - 1, 1), takeLead);
-        return shapedBy(std::move(lead), picture("pencil", toolSize - 1, 2), takeLineCore);
+        Tip tip = shapedByAlpha(Tip(size.pencilRadius, kPencilRules), picture("pencil", toolSize - 1, 1), 1);
+        derive(tip.pencilLineMask, loadTipPicture(picture("pencil", toolSize - 1, 2), tip.dotSize()),
+               hasAlpha);
+        return tip;
     }
     default:
         return Tip();
@@ -97,7 +95,7 @@ Tip eraserTip(int toolSize) {
     Tip tip(radius, kEraserRules);
     for (int row = -radius; row <= radius; ++row)
         for (int x = -radius; x <= radius; ++x)
-            tip.at(radius + x, radius + row).covers = x * x + row * row < radius * radius;
+            tip.dotMask.at(radius + x, radius + row) = x * x + row * row < radius * radius;
     return tip;
 }
 

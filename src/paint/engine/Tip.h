@@ -1,10 +1,8 @@
 #pragma once
 
 #include "app/GameStatus.h"
+#include "paint/engine/PixelMap.h"
 #include "platform/system/Files.h"
-
-#include <cstdint>
-#include <vector>
 
 namespace quendrow {
 
@@ -24,25 +22,18 @@ struct DotRules {
     float dotGain = 0;
 };
 
-struct TipPixel {
-    bool covers = false;
-    std::uint8_t alpha = 0;
-    bool isLine = false; ///< Part of the pencil's core, which holds paint in.
-};
-
 /// The square of pixels that a tool stamps along a stroke, and its rules for doing so.
 struct Tip {
     /// Covers nothing.
-    explicit Tip(int radius = 0, DotRules dotRules = {})
-        : dotRadius(radius), rules(dotRules), pixels(static_cast<std::size_t>(dotSize()) * dotSize()) {}
+    explicit Tip(int radius = 0, DotRules dotRules = {}) : dotRadius(radius), rules(dotRules) {}
 
     int dotSize() const { return 2 * dotRadius + 1; }
-    TipPixel& at(int x, int row) { return pixels[row * dotSize() + x]; }
-    const TipPixel& at(int x, int row) const { return pixels[row * dotSize() + x]; }
 
     int dotRadius;
     DotRules rules;
-    std::vector<TipPixel> pixels;
+    PixelMap dotMask{dotSize(), dotSize()}; ///< 1 where the tip covers a pixel.
+    PixelMap dotAlpha = dotMask;
+    PixelMap pencilLineMask = dotMask; ///< 1 in the pencil's core, which holds paint in.
 };
 
 /// The tip of a tool at a size from 1. It covers nothing if the tool is the bucket, or if its picture is

@@ -37,6 +37,12 @@ void RenderTarget::draw(const Texture& texture, const Placement& placement) {
                               .blend = placement.blend});
 }
 
+void RenderTarget::write(int x, int row, const Image& image) {
+    glBindTexture(GL_TEXTURE_2D, texture_->name());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, row, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.pixels.data());
+}
+
 Image RenderTarget::read(int x, int row, int width, int height) const {
     Image image(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.name());

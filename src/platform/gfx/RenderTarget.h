@@ -5,6 +5,9 @@
 
 namespace quendrow {
 
+/// The anchor that hangs a picture from its first pixel.
+constexpr Point kTopLeftAnchor{0, 1};
+
 /// How a whole texture is laid on a render target, whose origin is its bottom-left corner.
 struct Placement {
     Point position{0, 0};
@@ -21,6 +24,8 @@ public:
 
     void clear(Rgba color) { renderer_.clear(surface_, color); }
     void draw(const Texture& texture, const Placement& placement);
+    /// Replaces a box, which must lie inside the target, with premultiplied pixels. Cheaper than a draw.
+    void write(int x, int row, const Image& image);
 
     /// Premultiplied pixels, with rows counted from the top. The box must lie inside the target.
     Image read(int x, int row, int width, int height) const;

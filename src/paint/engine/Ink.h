@@ -2,7 +2,6 @@
 
 #include "paint/engine/PaintColors.h"
 #include "paint/engine/PixelMap.h"
-#include "platform/gfx/RenderTarget.h"
 
 #include <optional>
 
@@ -17,13 +16,5 @@ struct Ink {
 
     Rgb colorOf(int regionId) const { return magicIndex ? magicColorOf(regionId, *magicIndex) : color; }
 };
-
-/// New paint, ready to be laid on the stroke's render target with one draw.
-struct Stamp {
-    Image image;
-    Placement placement;
-};
-
-constexpr Point kTopLeft{0, 1};
 
 } // namespace quendrow

@@ -1,0 +1,92 @@
+#include "Painting.h"
+
+namespace quendrow {
+namespace {
+
+struct Undo : Painting<false> {
+    /// Dabs in a row, each over the one before and in a colour of its own.
+    void dab(int count) {
+        for (int i = 0; i < count; ++i) {
+            chooseColor(i);
+            stroke({{100 + 15 * i, 100}});
+        }
+    }
+    void undo(int count) {
+        for (int i = 0; i < count; ++i)
+            engine().runBack();
+    }
+    std::pair<bool, bool> unsaved() { return {engine().hasUnsavedPaint(), engine().hasUnsavedErasure()}; }
+};
+
+TEST_F(Undo, GoesBackTwentyStrokesAndNoFurther) {
+    dab(2);
+    const Image firstTwo = shown();
+    dab(18);
+    EXPECT_FALSE(engine().beginSave(CanvasPlane::Color));
+    dab(2);
+    EXPECT_TRUE(engine().beginSave(CanvasPlane::Color));
+    EXPECT_EQ(saved(), shown());
+
+    events.clear();
+    undo(21);
+    EXPECT_EQ(events.size(), 20);
+    EXPECT_EQ(shown(), firstTwo);
+    EXPECT_EQ(engine().strokeCount(), 2);
+    EXPECT_TRUE(engine().hasUnsavedPaint());
+    engine().markSaved();
+    EXPECT_FALSE(engine().hasUnsavedPaint());
+}
+
+TEST_F(Undo, KnowsWhatIsUnsavedEvenWhenTheCountIsTheSame) {
+    dab(2);
+    engine().markSaved();
+    EXPECT_EQ(unsaved(), std::pair(false, false));
+    undo(1);
+    dab(1);
+    EXPECT_EQ(engine().strokeCount(), engine().strokesAtSave());
+    EXPECT_EQ(unsaved(), std::pair(true, false));
+
+    engine().markSaved();
+    engine().setEraserOn(true);
+    dab(1);
+    EXPECT_EQ(unsaved(), std::pair(false, true));
+    undo(1);
+    EXPECT_EQ(unsaved(), std::pair(false, false));
+    EXPECT_EQ(engine().strokeCount(), 2);
+}
+
+TEST_F(Undo, ALoadedLayerLiesUnderTheStrokesAndIsSavedUnchanged) {
+    Image layer(768, 804, kPaper);
+    for (Rgba& pixel : layer.pixels)
+        pixel.g = random.below(256);
+    engine().drawSavedLayer(CanvasPlane::Color, Texture(layer));
+    fill({10, 10}, kBlueEntry);
+    EXPECT_EQ(saved(), Image(768, 804, kBluePaint));
+    undo(2);
+    EXPECT_EQ(shown(), layer);
+    EXPECT_EQ(saved(), layer);
+    EXPECT_EQ(unsaved(), std::pair(false, false));
+}
+
+TEST_F(Undo, ClearingLeavesNothingOfBakedWaitingOrUndoableStrokes) {
+    dab(22);
+    engine().markSaved();
+    dab(21);
+    start({{400, 400}});
+    engine().endStroke();
+    engine().resetCanvas();
+    events.clear();
+    wait(0.1);
+    undo(1);
+
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_EQ(shown(), Image(768, 804, kPaper));
+    EXPECT_FALSE(engine().beginSave(CanvasPlane::Color));
+    EXPECT_FALSE(engine().picModified());
+    EXPECT_EQ(engine().strokeCount(), 0);
+    EXPECT_EQ(engine().strokesAtSave(), 0);
+    EXPECT_EQ(unsaved(), std::pair(false, false));
+}
+
+} // namespace
+} // namespace quendrow
