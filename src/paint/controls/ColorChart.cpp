@@ -35,20 +35,20 @@ constexpr PerDevice<ChartLayout> kLayouts{
 
 } // namespace
 
-ColorChart::ColorChart(const Easel& easel, SharedTexture paintPattern)
-    : easel_(easel), paintPattern_(std::move(paintPattern)),
-      windowHeight_(easel.status.designHeight - easel.status.adHeight - kHeaderHeight), nodes_(easel.scene),
-      scroll_(easel.scene, kChartFeel) {}
+ColorChart::ColorChart(const Studio& studio, SharedTexture paintPattern)
+    : studio_(studio), paintPattern_(std::move(paintPattern)),
+      windowHeight_(studio.status.designHeight - studio.status.adHeight - kHeaderHeight),
+      nodes_(studio.scene), scroll_(studio.scene, kChartFeel) {}
 
 void ColorChart::makeChart(std::function<void()> onCloseButton) {
-    const CommonS& scene = easel_.scene;
+    const CommonS& scene = studio_.scene;
     addHeader(std::move(onCloseButton));
-    chartLayer_ = &nodes_.add<Layer>(easel_.rank(kChartLayer), scene.size);
+    chartLayer_ = &nodes_.add<Layer>(studio_.rank(kChartLayer), scene.size);
     addSwatches();
-    scroll_.setRange(scrollRange(), easel_.rank(kScrollBar), 1);
+    scroll_.setRange(scrollRange(), studio_.rank(kScrollBar), 1);
     scroll_.attach(*chartLayer_);
     const Size window{scene.size.width, static_cast<float>(windowHeight_)};
-    nodes_.add<Sprite>(easel_.rank(kBackdrop), scene.picture("bgmiddlemenu2.png", window)).anchor = {0, 0};
+    nodes_.add<Sprite>(studio_.rank(kBackdrop), scene.picture("bgmiddlemenu2.png", window)).anchor = {0, 0};
 }
 
 void ColorChart::hideChart() {
@@ -62,38 +62,38 @@ std::optional<int> ColorChart::release(Point finger) {
         return std::nullopt;
     const Point point = chartLayer_->toLocal(finger);
     for (int i = 0; i < kColorCount; ++i)
-        if (chartLayer_->childByTag(easel_.rank(kFrames.nth(i)).tag)->boundingBox().contains(point))
+        if (chartLayer_->childByTag(studio_.rank(kFrames.nth(i)).tag)->boundingBox().contains(point))
             return i + 1;
     return std::nullopt;
 }
 
 void ColorChart::addHeader(std::function<void()> onCloseButton) {
-    const CommonS& scene = easel_.scene;
+    const CommonS& scene = studio_.scene;
     const Point center(scene.size.width / 2, windowHeight_ + kHeaderHeight / 2);
-    nodes_.add<Sprite>(easel_.rank(kHeader),
+    nodes_.add<Sprite>(studio_.rank(kHeader),
                        scene.picture("bgmiddlemenu2.png", {scene.size.width, kHeaderHeight}), center);
-    nodes_.add<Sprite>(easel_.rank(kTitle),
-                       scene.picture(easel_.sketchMode ? "colortext2.png" : "colortext1.png"), center);
-    const Point closePlace(scene.size.width * kLayouts[easel_.status.platformType].closeButtonX, center.y);
-    nodes_.add<Menu>(easel_.rank(kCloseMenu), scene.size)
+    nodes_.add<Sprite>(studio_.rank(kTitle),
+                       scene.picture(studio_.sketchMode ? "colortext2.png" : "colortext1.png"), center);
+    const Point closePlace(scene.size.width * kLayouts[studio_.status.platformType].closeButtonX, center.y);
+    nodes_.add<Menu>(studio_.rank(kCloseMenu), scene.size)
         .add<Button>({}, scene.buttonPictures("btnx.png"), closePlace, 1, std::move(onCloseButton));
 }
 
 void ColorChart::addSwatches() {
-    const ChartLayout& layout = kLayouts[easel_.status.platformType];
-    const Picture frame = easel_.scene.picture("colorout.png");
+    const ChartLayout& layout = kLayouts[studio_.status.platformType];
+    const Picture frame = studio_.scene.picture("colorout.png");
     for (int i = 0; i < kColorCount; ++i) {
         const int row = i / kColumns;
         const Point place(layout.firstX + i % kColumns * layout.step,
                           windowHeight_ - layout.firstRowDrop - row * layout.step);
-        chartLayer_->add<Sprite>(easel_.rank(kFrames.nth(i)), frame, place, layout.scale);
-        chartLayer_->add<Sprite>(easel_.rank(kSwatches.nth(i)), paintPattern_, place, layout.scale).tint =
+        chartLayer_->add<Sprite>(studio_.rank(kFrames.nth(i)), frame, place, layout.scale);
+        chartLayer_->add<Sprite>(studio_.rank(kSwatches.nth(i)), paintPattern_, place, layout.scale).tint =
             colorTable[i];
     }
 }
 
 ScrollRange ColorChart::scrollRange() const {
-    const int contentHeight = kColorCount / kColumns * kLayouts[easel_.status.platformType].step + 10;
+    const int contentHeight = kColorCount / kColumns * kLayouts[studio_.status.platformType].step + 10;
     ScrollRange range{.scrollMax = contentHeight - windowHeight_, .trackLength = windowHeight_ - 8};
     range.thumbLength = thumbLengthFor(range.trackLength, contentHeight);
     range.thumbTopY = static_cast<int>(windowHeight_ - range.thumbLength * 0.5 - 4);

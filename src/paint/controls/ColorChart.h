@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paint/controls/Easel.h"
+#include "paint/controls/Studio.h"
 #include "platform/stage/NodeGroup.h"
 #include "scenes/shell/KineticScroll.h"
 
@@ -9,7 +9,7 @@ namespace quendrow {
 /// The scrolling grid of all 192 colours, which covers the screen below the banner while it is open.
 class ColorChart {
 public:
-    ColorChart(const Easel& easel, SharedTexture paintPattern);
+    ColorChart(const Studio& studio, SharedTexture paintPattern);
 
     bool chartOpen() const { return chartLayer_ != nullptr; }
     /// Builds the chart, scrolled to the top.
@@ -27,7 +27,7 @@ private:
     void addSwatches();
     ScrollRange scrollRange() const;
 
-    Easel easel_;
+    Studio studio_;
     SharedTexture paintPattern_;
     int windowHeight_; // From the bottom of the screen up to the header.
     NodeGroup nodes_;

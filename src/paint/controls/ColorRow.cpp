@@ -31,8 +31,8 @@ constexpr PerDevice<RowLayout> kLayouts{
 
 } // namespace
 
-ColorRow::ColorRow(const Easel& easel, SharedTexture paintPattern)
-    : easel_(easel), paintPattern_(std::move(paintPattern)), nodes_(easel.scene) {}
+ColorRow::ColorRow(const Studio& studio, SharedTexture paintPattern)
+    : studio_(studio), paintPattern_(std::move(paintPattern)), nodes_(studio.scene) {}
 
 void ColorRow::show() {
     dropBelowCenter_ = kDropWhenShown;
@@ -52,7 +52,7 @@ int ColorRow::slotAt(Point onScreen) const {
 }
 
 void ColorRow::select(int slot) {
-    GameStatus& status = easel_.status;
+    GameStatus& status = studio_.status;
     status.curPaintIndex = slot;
     status.settings.set(setting::kCurPaintIndex, slot);
     status.settings.flush();
@@ -60,7 +60,7 @@ void ColorRow::select(int slot) {
 }
 
 void ColorRow::setSmallColorTable(int chartPick) {
-    GameStatus& status = easel_.status;
+    GameStatus& status = studio_.status;
     const std::span recent = std::span(status.recentColors).first(status.recentColorCount());
     if (const auto found = std::ranges::find(recent, chartPick); found != recent.end())
         *found = recent.front();
@@ -79,19 +79,19 @@ void ColorRow::setSmallColorTable(int chartPick) {
 }
 
 void ColorRow::rebuild() {
-    const GameStatus& status = easel_.status;
+    const GameStatus& status = studio_.status;
     const RowLayout& layout = kLayouts[status.platformType];
     // Fetched before the old row goes, so that they are not loaded again.
-    const Picture frame = easel_.scene.picture("colorout.png");
-    const Picture rainbow = easel_.scene.picture("rainbow.png");
+    const Picture frame = studio_.scene.picture("colorout.png");
+    const Picture rainbow = studio_.scene.picture("rainbow.png");
     hide();
     for (int slot = kRainbowSlot; slot <= kRainbowSlot + status.recentColorCount(); ++slot) {
         const Point place(layout.firstX + layout.spacing * (slot - 1),
-                          toolBarCenterY(easel_) - dropBelowCenter_ +
+                          toolBarCenterY(studio_) - dropBelowCenter_ +
                               (slot == status.curPaintIndex ? layout.raise : 0));
-        frames_.push_back(&nodes_.add<Sprite>(easel_.rank(kFrames.nth(slot)), frame, place, layout.scale));
+        frames_.push_back(&nodes_.add<Sprite>(studio_.rank(kFrames.nth(slot)), frame, place, layout.scale));
         auto& swatch =
-            nodes_.add<Sprite>(easel_.rank(kSwatches.nth(slot)),
+            nodes_.add<Sprite>(studio_.rank(kSwatches.nth(slot)),
                                slot == kRainbowSlot ? rainbow : Picture(paintPattern_), place, layout.scale);
         if (slot != kRainbowSlot)
             swatch.tint = colorTable[status.recentColors[slot - 2] - 1];

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paint/controls/Easel.h"
+#include "paint/controls/Studio.h"
 #include "platform/stage/NodeGroup.h"
 
 namespace quendrow {
@@ -8,7 +8,7 @@ namespace quendrow {
 /// The rainbow and the recent colours on the tool bar, with the selected one raised. Slots count from 1.
 class ColorRow {
 public:
-    ColorRow(const Easel& easel, SharedTexture paintPattern);
+    ColorRow(const Studio& studio, SharedTexture paintPattern);
 
     void show();
     void hide();
@@ -24,7 +24,7 @@ public:
 private:
     void rebuild();
 
-    Easel easel_;
+    Studio studio_;
     SharedTexture paintPattern_;
     NodeGroup nodes_;
     std::vector<const Sprite*> frames_;

@@ -15,37 +15,37 @@ constexpr std::array<float, kToolSizeCount> kPencilFactors{0.23f, 0.28f, 0.33f, 
 
 } // namespace
 
-ColorSizeSwatch::ColorSizeSwatch(const Easel& easel)
-    : easel_(easel), disc_(getSizeButtonMask(easel.scene.app.services().folders.assets)),
+ColorSizeSwatch::ColorSizeSwatch(const Studio& studio)
+    : studio_(studio), disc_(getSizeButtonMask(studio.scene.app.services().folders.assets)),
       square_(makeTexture(Image(kSquareSide, kSquareSide, withAlpha(kWhite)))),
-      sprite_(easel.scene.add<Sprite>(easel.rank(kSwatch), Picture())) {}
+      sprite_(studio.scene.add<Sprite>(studio.rank(kSwatch), Picture())) {}
 
 void ColorSizeSwatch::refresh() {
-    const bool bucket = easel_.paintsWith(PaintTool::Bucket);
-    const bool eraser = easel_.engine.eraserOn();
-    const bool magic = easel_.magicMode() && !eraser;
+    const bool bucket = studio_.paintsWith(PaintTool::Bucket);
+    const bool eraser = studio_.engine.eraserOn();
+    const bool magic = studio_.magicMode() && !eraser;
     if (magic)
-        sprite_.setPicture(easel_.scene.picture(bucket ? "rainbowrect.png" : "rainbowcircle.png"));
+        sprite_.setPicture(studio_.scene.picture(bucket ? "rainbowrect.png" : "rainbowcircle.png"));
     else
         sprite_.setPicture(bucket ? square_ : disc_);
-    sprite_.tint = magic || eraser ? kWhite : easel_.engine.currentRGB();
+    sprite_.tint = magic || eraser ? kWhite : studio_.engine.currentRGB();
     resetCircleSize();
 }
 
 void ColorSizeSwatch::resetCircleSize() {
-    sprite_.scale = Point(easel_.paintsWith(PaintTool::Bucket)
-                              ? kBucketScales[easel_.status.platformType]
-                              : scaleFor(easel_.status.toolSize, easel_.paintsWith(PaintTool::Pencil)));
+    sprite_.scale = Point(studio_.paintsWith(PaintTool::Bucket)
+                              ? kBucketScales[studio_.status.platformType]
+                              : scaleFor(studio_.status.toolSize, studio_.paintsWith(PaintTool::Pencil)));
 }
 
 void ColorSizeSwatch::dressSample(Sprite& sample, int toolSize) const {
     sample.setPicture(sprite_.texture());
     sample.tint = sprite_.tint;
-    sample.scale = Point(scaleFor(toolSize, easel_.status.drawTool == PaintTool::Pencil));
+    sample.scale = Point(scaleFor(toolSize, studio_.status.drawTool == PaintTool::Pencil));
 }
 
 float ColorSizeSwatch::scaleFor(int toolSize, bool pencil) const {
-    return kBaseScales[easel_.status.platformType] * (pencil ? kPencilFactors : kSizeFactors)[toolSize - 1];
+    return kBaseScales[studio_.status.platformType] * (pencil ? kPencilFactors : kSizeFactors)[toolSize - 1];
 }
 
 } // namespace quendrow

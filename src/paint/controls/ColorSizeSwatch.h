@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paint/controls/Easel.h"
+#include "paint/controls/Studio.h"
 
 namespace quendrow {
 
@@ -8,7 +8,7 @@ namespace quendrow {
 /// or a rainbow for magic, as a disc of the tool's size or as a square for the bucket.
 class ColorSizeSwatch {
 public:
-    explicit ColorSizeSwatch(const Easel& easel);
+    explicit ColorSizeSwatch(const Studio& studio);
 
     void placeAt(Point sizeToggle) { sprite_.position = sizeToggle; }
 
@@ -23,7 +23,7 @@ public:
 private:
     float scaleFor(int toolSize, bool pencil) const;
 
-    Easel easel_;
+    Studio studio_;
     SharedTexture disc_;
     SharedTexture square_;
     Sprite& sprite_;

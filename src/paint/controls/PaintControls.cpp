@@ -11,16 +11,16 @@ constexpr PerDevice<float> kPopUpIconScales{.phone = 0.86f, .phoneHD = 1, .pad =
 
 } // namespace
 
-PaintControls::PaintControls(const Easel& easel, Listener listener)
-    : easel_(easel), listener_(std::move(listener)),
-      paintPattern_(getPaintPattern(easel.scene.app.services().folders.assets)), swatch_(easel),
-      colorRow_(easel, paintPattern_), chart_(easel, paintPattern_), toolPopup_(easel, PopUp::Shape::Row),
-      sizePopup_(easel, PopUp::Shape::Column) {}
+PaintControls::PaintControls(const Studio& studio, Listener listener)
+    : studio_(studio), listener_(std::move(listener)),
+      paintPattern_(getPaintPattern(studio.scene.app.services().folders.assets)), swatch_(studio),
+      colorRow_(studio, paintPattern_), chart_(studio, paintPattern_), toolPopup_(studio, PopUp::Shape::Row),
+      sizePopup_(studio, PopUp::Shape::Column) {}
 
 void PaintControls::setSizeButtonUp(bool repickRainbow, bool advanceRainbow) {
     if (repickRainbow)
-        easel_.engine.resetRainbow();
-    easel_.engine.setCurRGB(advanceRainbow);
+        studio_.engine.resetRainbow();
+    studio_.engine.setCurRGB(advanceRainbow);
     swatch_.refresh();
     if (sizePopup_.isOpen())
         for (int size = 1; size <= kToolSizeCount; ++size)
@@ -28,7 +28,7 @@ void PaintControls::setSizeButtonUp(bool repickRainbow, bool advanceRainbow) {
 }
 
 void PaintControls::paintToolToggle() {
-    easel_.scene.playButtonSound(SoundKind::Menu);
+    studio_.scene.playButtonSound(SoundKind::Menu);
     paintToolToggleNull();
 }
 
@@ -38,9 +38,9 @@ void PaintControls::paintToolToggleNull() {
     sizePopup_.close();
     toolPopup_.open([this](int cell) { buttonTool(kToolRow[cell]); });
     for (int cell = 0; const PaintTool tool : kToolRow) {
-        toolPopup_.addItem(cell, static_cast<int>(tool), easel_.scene.picture(toolIcon(tool)),
-                           kPopUpIconScales[easel_.status.platformType]);
-        if (tool == easel_.status.drawTool)
+        toolPopup_.addItem(cell, static_cast<int>(tool), studio_.scene.picture(toolIcon(tool)),
+                           kPopUpIconScales[studio_.status.platformType]);
+        if (tool == studio_.status.drawTool)
             toolPopup_.highlight(cell);
         ++cell;
     }
@@ -49,7 +49,7 @@ void PaintControls::paintToolToggleNull() {
 void PaintControls::sizeToolToggle() {
     if (!sizePopup_.isOpen() && !sizeMatters())
         return;
-    easel_.scene.playButtonSound(SoundKind::Menu);
+    studio_.scene.playButtonSound(SoundKind::Menu);
     sizeToolToggleNull();
 }
 
@@ -62,7 +62,7 @@ void PaintControls::sizeToolToggleNull() {
         sizeSamples_[size - 1] = &sizePopup_.addItem(size - 1, size, {}, 1);
         swatch_.dressSample(*sizeSamples_[size - 1], size);
     }
-    sizePopup_.highlight(easel_.status.toolSize - 1);
+    sizePopup_.highlight(studio_.status.toolSize - 1);
 }
 
 void PaintControls::closePopUps() {
@@ -76,23 +76,23 @@ void PaintControls::setPopUpsEnabled(bool enabled) {
 }
 
 void PaintControls::buttonTool(PaintTool tool) {
-    easel_.scene.playButtonSound(SoundKind::ToolSelect);
+    studio_.scene.playButtonSound(SoundKind::ToolSelect);
     changePaintTool(tool);
-    if (!easel_.magicMode())
+    if (!studio_.magicMode())
         paintToolToggleNull();
 }
 
 void PaintControls::changePaintTool(PaintTool tool) {
-    easel_.engine.chooseTool(tool);
-    easel_.status.settings.set(setting::kDrawTool, static_cast<int>(tool));
-    easel_.status.settings.flush();
+    studio_.engine.chooseTool(tool);
+    studio_.status.settings.set(setting::kDrawTool, static_cast<int>(tool));
+    studio_.status.settings.flush();
     listener_.setEraserScale(false);
     listener_.onToolChosen();
     setSizeButtonUp(false, false);
 }
 
 void PaintControls::buttonSize(int size) {
-    easel_.scene.playButtonSound(SoundKind::Size);
+    studio_.scene.playButtonSound(SoundKind::Size);
     changeCircleSize(size);
     sizeToolToggleNull();
 }
@@ -100,29 +100,29 @@ void PaintControls::buttonSize(int size) {
 void PaintControls::changeCircleSize(int size) {
     if (!sizeMatters())
         return;
-    easel_.status.toolSize = size;
-    easel_.status.settings.set(setting::kToolSize, size);
-    easel_.status.settings.flush();
-    easel_.engine.rebuildTip();
+    studio_.status.toolSize = size;
+    studio_.status.settings.set(setting::kToolSize, size);
+    studio_.status.settings.flush();
+    studio_.engine.rebuildTip();
     swatch_.resetCircleSize();
 }
 
 void PaintControls::setEraser() {
-    easel_.scene.playButtonSound(SoundKind::Menu);
-    setEraserCircle(!easel_.engine.eraserOn());
+    studio_.scene.playButtonSound(SoundKind::Menu);
+    setEraserCircle(!studio_.engine.eraserOn());
 }
 
 void PaintControls::setEraserCircle(bool on) {
-    if (on == easel_.engine.eraserOn())
+    if (on == studio_.engine.eraserOn())
         return;
-    easel_.engine.setEraserOn(on);
+    studio_.engine.setEraserOn(on);
     listener_.setEraserScale(on);
     setSizeButtonUp(false, false);
 }
 
 void PaintControls::showChart() {
-    easel_.engine.finishStroke();
-    easel_.scene.playButtonSound(SoundKind::Menu);
+    studio_.engine.finishStroke();
+    studio_.scene.playButtonSound(SoundKind::Menu);
     chart_.makeChart([this] { closeChart(); });
     listener_.onChartToggled();
 }
@@ -139,14 +139,14 @@ void PaintControls::pickFromChart(int chartPick) {
 }
 
 void PaintControls::releaseOnSlot(int touchedSlot, int slot) {
-    if (slot != touchedSlot || slot == easel_.status.curPaintIndex)
+    if (slot != touchedSlot || slot == studio_.status.curPaintIndex)
         return setEraserCircle(false);
     colorRow_.select(slot);
     useNewColor();
 }
 
 void PaintControls::useNewColor() {
-    easel_.scene.playButtonSound(SoundKind::ColorSelect);
+    studio_.scene.playButtonSound(SoundKind::ColorSelect);
     setEraserCircle(false);
     setSizeButtonUp(true, false);
 }

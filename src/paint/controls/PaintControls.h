@@ -18,7 +18,7 @@ public:
         std::function<void()> onChartToggled;
     };
 
-    PaintControls(const Easel& easel, Listener listener);
+    PaintControls(const Studio& studio, Listener listener);
 
     ColorSizeSwatch& swatch() { return swatch_; }
     ColorRow& colorRow() { return colorRow_; }
@@ -54,9 +54,9 @@ private:
     void changeCircleSize(int size);
     void setEraserCircle(bool on);
     void useNewColor();
-    bool sizeMatters() const { return !easel_.paintsWith(PaintTool::Bucket); }
+    bool sizeMatters() const { return !studio_.paintsWith(PaintTool::Bucket); }
 
-    Easel easel_;
+    Studio studio_;
     Listener listener_;
     SharedTexture paintPattern_;
     ColorSizeSwatch swatch_;

@@ -9,9 +9,9 @@ constexpr int kDotSpacing = 20;
 
 } // namespace
 
-PaintDialogs::PaintDialogs(const Easel& easel, Owner& owner)
-    : scene_(easel.scene), owner_(owner),
-      box_(easel.scene, kDialogLevel + easel.rankOffset(), [this] { closeDialog(); }) {}
+PaintDialogs::PaintDialogs(const Studio& studio, Owner& owner)
+    : scene_(studio.scene), owner_(owner),
+      box_(studio.scene, kDialogLevel + studio.rankOffset(), [this] { closeDialog(); }) {}
 
 void PaintDialogs::showDialog(DialogKind kind) {
     exitAfterSave_ = kind == DialogKind::SaveAndExit;

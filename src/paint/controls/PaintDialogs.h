@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paint/controls/Easel.h"
+#include "paint/controls/Studio.h"
 #include "scenes/shell/DialogBox.h"
 
 namespace quendrow {
@@ -25,7 +25,7 @@ public:
         ~Owner() = default;
     };
 
-    PaintDialogs(const Easel& easel, Owner& owner);
+    PaintDialogs(const Studio& studio, Owner& owner);
 
     void showDialog(DialogKind kind);
     void showSaving();

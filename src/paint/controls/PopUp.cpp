@@ -17,11 +17,12 @@ constexpr Rank kItems{903, 910};
 
 } // namespace
 
-PopUp::PopUp(const Easel& easel, Shape shape)
-    : easel_(easel), shape_(shape), cellSide_(kCellSides[easel.status.platformType]), nodes_(easel.scene) {}
+PopUp::PopUp(const Studio& studio, Shape shape)
+    : studio_(studio), shape_(shape), cellSide_(kCellSides[studio.status.platformType]),
+      nodes_(studio.scene) {}
 
 void PopUp::open(const std::function<void(int)>& onTap) {
-    const CommonS& scene = easel_.scene;
+    const CommonS& scene = studio_.scene;
     const float length = kCellCount * cellSide_;
     const Size panel = shape_ == Shape::Row ? Size{length, cellSide_} : Size{cellSide_, length};
     const Point center = cellCenter(kCellCount / 2);
@@ -49,7 +50,7 @@ Sprite& PopUp::addItem(int cell, int choice, Picture picture, float scale) {
 }
 
 void PopUp::highlight(int cell) {
-    nodes_.add<Sprite>(rank(kHighlight), easel_.scene.picture("btntransback.png"), cellCenter(cell),
+    nodes_.add<Sprite>(rank(kHighlight), studio_.scene.picture("btntransback.png"), cellCenter(cell),
                        cellSide_ / kHighlightSide);
 }
 
@@ -59,12 +60,12 @@ void PopUp::setEnabled(bool enabled) {
 }
 
 Rank PopUp::rank(Rank inToolPopUp) const {
-    return easel_.rank(inToolPopUp + (shape_ == Shape::Row ? 0 : 100));
+    return studio_.rank(inToolPopUp + (shape_ == Shape::Row ? 0 : 100));
 }
 
 Point PopUp::cellCenter(int cell) const {
-    const Point corner(easel_.scene.size.width - cellSide_ / 2,
-                       easel_.barsTop() + kGapAboveBars + cellSide_ / 2);
+    const Point corner(studio_.scene.size.width - cellSide_ / 2,
+                       studio_.barsTop() + kGapAboveBars + cellSide_ / 2);
     return corner + cellSide_ * (shape_ == Shape::Row ? Point(cell - (kCellCount - 1), 0) : Point(0, cell));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paint/controls/Easel.h"
+#include "paint/controls/Studio.h"
 #include "platform/stage/NodeGroup.h"
 
 namespace quendrow {
@@ -11,7 +11,7 @@ class PopUp {
 public:
     enum class Shape { Row, Column };
 
-    PopUp(const Easel& easel, Shape shape);
+    PopUp(const Studio& studio, Shape shape);
 
     bool isOpen() const { return menu_ != nullptr; }
     /// Opens it empty. Cells count from 0, from the left or from the bottom.
@@ -31,7 +31,7 @@ private:
     Rank rank(Rank inToolPopUp) const;
     Point cellCenter(int cell) const;
 
-    Easel easel_;
+    Studio studio_;
     Shape shape_;
     float cellSide_;
     NodeGroup nodes_;

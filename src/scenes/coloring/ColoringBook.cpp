@@ -53,7 +53,7 @@ void ColoringBook::scheduleSaveSteps(SaveChain& chain, double delay) {
 }
 
 std::unique_ptr<ToolBar> ColoringBook::makeToolBar() {
-    return status.magicEnable ? std::make_unique<MagicToolBar>(easel_, controls_)
+    return status.magicEnable ? std::make_unique<MagicToolBar>(studio_, controls_)
                               : PaintingScene::makeToolBar();
 }
 
@@ -81,7 +81,7 @@ void ColoringBook::playMagicOrClick() {
 void ColoringBook::setMagicShock() {
     const std::array<std::pair<const char*, Point>, 4> bursts{{
         {"magic.plist", {size.width / 2, size.height - status.adHeight * 0.5}},
-        {"magic2.plist", {size.width / 2, easel_.barsTop() / 2}},
+        {"magic2.plist", {size.width / 2, studio_.barsTop() / 2}},
         {"magic3.plist", at(-0.05, 0.5)},
         {"magic4.plist", at(1.05, 0.5)},
     }};

@@ -29,24 +29,25 @@ Rank iconRank(PaintTool tool) {
 
 } // namespace
 
-MagicToolBar::MagicToolBar(const Easel& easel, PaintControls& controls) : ToolBar(easel, controls) {
-    const MagicLayout& layout = kLayouts[easel.status.platformType];
-    const Picture clear = easel.scene.picture("bgbtntrans.png", {layout.cellSide, layout.cellSide});
+MagicToolBar::MagicToolBar(const Studio& studio, PaintControls& controls) : ToolBar(studio, controls) {
+    const MagicLayout& layout = kLayouts[studio.status.platformType];
+    const Picture clear = studio.scene.picture("bgbtntrans.png", {layout.cellSide, layout.cellSide});
     float x = layout.firstX;
     for (const PaintTool tool : kToolRow) {
         menu().add<Button>({}, ButtonPictures{clear, clear}, placeAt(x), 1,
                            [this, tool] { controls_.buttonTool(tool); });
-        nodes_.add<Sprite>(iconRank(tool), easel.scene.picture(toolIcon(tool)), placeAt(x), layout.iconScale);
+        nodes_.add<Sprite>(iconRank(tool), studio.scene.picture(toolIcon(tool)), placeAt(x),
+                           layout.iconScale);
         x += layout.step;
     }
     addSizeToggle(x, 1);
-    highlight_ = &nodes_.add<Sprite>(kHighlight, easel.scene.picture("btntransback.png"), Point(),
+    highlight_ = &nodes_.add<Sprite>(kHighlight, studio.scene.picture("btntransback.png"), Point(),
                                      layout.highlightScale);
     highlightDrawTool();
 }
 
 void MagicToolBar::highlightDrawTool() {
-    highlight_->position = easel_.scene.childByTag(iconRank(easel_.status.drawTool).tag)->position;
+    highlight_->position = studio_.scene.childByTag(iconRank(studio_.status.drawTool).tag)->position;
 }
 
 } // namespace quendrow

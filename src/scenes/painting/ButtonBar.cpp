@@ -30,25 +30,25 @@ constexpr PerDevice<ButtonLayout> kLayouts{
 
 } // namespace
 
-ButtonBar::ButtonBar(const Easel& easel)
-    : easel_(easel), buttonMenu_(easel.scene.add<Menu>(easel.rank(kMenu), easel.scene.size)) {
-    easel.scene.addStrip(easel.rank(kBackground), "bgtopbottom.png", 0, buttonBarHeight(easel));
+ButtonBar::ButtonBar(const Studio& studio)
+    : studio_(studio), buttonMenu_(studio.scene.add<Menu>(studio.rank(kMenu), studio.scene.size)) {
+    studio.scene.addStrip(studio.rank(kBackground), "bgtopbottom.png", 0, buttonBarHeight(studio));
 }
 
 Button& ButtonBar::add(ButtonPictures pictures, std::function<void()> onTap, Rank rank) {
-    const ButtonLayout& layout = kLayouts[easel_.status.platformType];
-    const float step = easel_.sketchMode ? layout.drawingStep : layout.coloringStep;
-    const Point place(layout.firstX + step * buttonMenu_.children().size(), buttonBarHeight(easel_) / 2);
+    const ButtonLayout& layout = kLayouts[studio_.status.platformType];
+    const float step = studio_.sketchMode ? layout.drawingStep : layout.coloringStep;
+    const Point place(layout.firstX + step * buttonMenu_.children().size(), buttonBarHeight(studio_) / 2);
     return buttonMenu_.add<Button>(rank, std::move(pictures), place, layout.buttonScale, std::move(onTap));
 }
 
 void ButtonBar::addEraser(std::function<void()> onTap) {
     eraserButton_ =
-        &add(easel_.scene.buttonPictures("btneraser.png"), std::move(onTap), easel_.rank(kEraser));
+        &add(studio_.scene.buttonPictures("btneraser.png"), std::move(onTap), studio_.rank(kEraser));
 }
 
 void ButtonBar::setEraserScale(bool on) {
-    const ButtonLayout& layout = kLayouts[easel_.status.platformType];
+    const ButtonLayout& layout = kLayouts[studio_.status.platformType];
     eraserButton_->scale = Point(on ? layout.eraserOnScale : layout.buttonScale);
 }
 

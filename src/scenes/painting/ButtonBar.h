@@ -1,13 +1,13 @@
 #pragma once
 
-#include "paint/controls/Easel.h"
+#include "paint/controls/Studio.h"
 
 namespace quendrow {
 
 /// The row of buttons along the bottom edge of a painting scene.
 class ButtonBar {
 public:
-    explicit ButtonBar(const Easel& easel);
+    explicit ButtonBar(const Studio& studio);
 
     /// Adds a button at the next free place from the left.
     Button& add(ButtonPictures pictures, std::function<void()> onTap, Rank rank = {});
@@ -19,7 +19,7 @@ public:
     Menu& menu() { return buttonMenu_; }
 
 private:
-    Easel easel_;
+    Studio studio_;
     Menu& buttonMenu_;
     Button* eraserButton_ = nullptr;
 };

@@ -61,8 +61,8 @@ void CanvasZoom::pinch(const Touch& first, const Touch& second) {
 void CanvasZoom::panBy(Point travel) {
     const float growth = canvas_.scale.x - 1;
     const Point reach = centerOf(canvas_) * growth;
-    const Point panMin(-reach.x, -reach.y + easel_.status.adHeight * growth);
-    const Point panMax(reach.x, reach.y - easel_.barsTop() * growth);
+    const Point panMin(-reach.x, -reach.y + studio_.status.adHeight * growth);
+    const Point panMax(reach.x, reach.y - studio_.barsTop() * growth);
     canvas_.position = glm::clamp(canvas_.position + travel, panMin, panMax);
 }
 

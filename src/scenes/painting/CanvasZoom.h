@@ -1,13 +1,13 @@
 #pragma once
 
-#include "paint/controls/Easel.h"
+#include "paint/controls/Studio.h"
 
 namespace quendrow {
 
 /// Pinches and pans the canvas with the first two fingers, never so far that its window shows anything else.
 class CanvasZoom {
 public:
-    explicit CanvasZoom(const Easel& easel) : easel_(easel), canvas_(easel.engine.canvasLayer()) {}
+    explicit CanvasZoom(const Studio& studio) : studio_(studio), canvas_(studio.engine.canvasLayer()) {}
 
     /// In zoom mode touches move the canvas instead of painting on it. The zoom stays when the mode ends.
     bool zoomMode() const { return zoomMode_; }
@@ -21,7 +21,7 @@ private:
     void pinch(const Touch& first, const Touch& second);
     void panBy(Point travel);
 
-    Easel easel_;
+    Studio studio_;
     Layer& canvas_;
     bool zoomMode_ = false;
     std::array<bool, 2> fingerDown_{};

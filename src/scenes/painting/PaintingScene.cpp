@@ -20,16 +20,16 @@ PaintingScene::PaintingScene(AppLifecycle& owner, SceneId id)
                                            controls_.setSizeButtonUp(false, true);
                                    },
                                .onUndo = [this] { playButtonSound(SoundKind::Menu); }}),
-      easel_{.scene = *this, .status = status, .engine = engine_, .sketchMode = id == SceneId::Drawing},
-      picture_(status, owner.services().folders.writable, easel_.sketchMode ? kDrawing : kColoring,
+      studio_{.scene = *this, .status = status, .engine = engine_, .sketchMode = id == SceneId::Drawing},
+      picture_(status, owner.services().folders.writable, studio_.sketchMode ? kDrawing : kColoring,
                announce(id) == SceneId::Gallery),
-      controls_(easel_, {.onToolChosen = [this] { toolBar_->showDrawTool(); },
-                         .setEraserScale = [this](bool on) { buttonBar_.setEraserScale(on); },
-                         .onChartToggled = [this] { refreshMenus(); }}),
-      buttonBar_(easel_), zoomBar_(
-                              easel_, [this] { setGlassesMinus(); }, [this] { goToPainting(); }),
-      zoom_(easel_), routing_(engine_, controls_, zoom_), dialogs_(easel_, *this),
-      saveChain_(easel_, picture_, [this](bool saved) { endSave(saved); }) {}
+      controls_(studio_, {.onToolChosen = [this] { toolBar_->showDrawTool(); },
+                          .setEraserScale = [this](bool on) { buttonBar_.setEraserScale(on); },
+                          .onChartToggled = [this] { refreshMenus(); }}),
+      buttonBar_(studio_), zoomBar_(
+                               studio_, [this] { setGlassesMinus(); }, [this] { goToPainting(); }),
+      zoom_(studio_), routing_(engine_, controls_, zoom_), dialogs_(studio_, *this),
+      saveChain_(studio_, picture_, [this](bool saved) { endSave(saved); }) {}
 
 bool PaintingScene::setUp() {
     if ((picture_.fromGallery && !picture_.getGalleryData()) || !displayMainMenu())
@@ -61,8 +61,8 @@ void PaintingScene::setColoringMode() {
     addButton("btnsave.png", [this] { setSave(); });
     buttonBar_.addEraser([this] { controls_.setEraser(); });
 
-    const float bottom = buttonBarHeight(easel_);
-    addStrip(easel_.rank(kToolBarBackground), "bgmiddlemenu2.png", bottom, easel_.barsTop() - bottom);
+    const float bottom = buttonBarHeight(studio_);
+    addStrip(studio_.rank(kToolBarBackground), "bgmiddlemenu2.png", bottom, studio_.barsTop() - bottom);
     rebuildToolBar();
 }
 

@@ -32,7 +32,7 @@ protected:
     /// Lines up the steps of a save. The first is due after `delay`.
     virtual void scheduleSaveSteps(SaveChain& chain, double delay) = 0;
     virtual std::unique_ptr<ToolBar> makeToolBar() {
-        return std::make_unique<PaletteToolBar>(easel_, controls_);
+        return std::make_unique<PaletteToolBar>(studio_, controls_);
     }
     /// The canvas has just been emptied.
     virtual void onCleared() { playButtonSound(SoundKind::Menu); }
@@ -43,7 +43,7 @@ protected:
     bool loadSavedLayer(CanvasPlane plane, const Path& file);
 
     BrushEngine engine_;
-    Easel easel_;
+    Studio studio_;
     OpenPicture picture_;
     PaintControls controls_;
     ButtonBar buttonBar_;

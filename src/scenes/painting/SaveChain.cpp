@@ -5,8 +5,8 @@
 
 namespace quendrow {
 
-SaveChain::SaveChain(const Easel& easel, OpenPicture& picture, std::function<void(bool)> onEnd)
-    : easel_(easel), picture_(picture), onEnd_(std::move(onEnd)) {}
+SaveChain::SaveChain(const Studio& studio, OpenPicture& picture, std::function<void(bool)> onEnd)
+    : studio_(studio), picture_(picture), onEnd_(std::move(onEnd)) {}
 
 void SaveChain::start(SaveKind kind) {
     save_ = std::make_unique<Save>();
@@ -16,7 +16,7 @@ void SaveChain::start(SaveKind kind) {
 
 void SaveChain::after(double seconds, StepName name, std::function<bool()> step) {
     save_->steps.push_back({save_->kind == SaveKind::AsNew ? name.asNew : name.plain, std::move(step)});
-    easel_.scene.scheduleOnce(save_->steps.back().name, seconds, [this] { runNextStep(); });
+    studio_.scene.scheduleOnce(save_->steps.back().name, seconds, [this] { runNextStep(); });
 }
 
 void SaveChain::finishNow() {
@@ -27,7 +27,7 @@ void SaveChain::finishNow() {
 void SaveChain::runNextStep() {
     const Step step = std::move(save_->steps.front());
     save_->steps.pop_front();
-    easel_.scene.unschedule(step.name);
+    studio_.scene.unschedule(step.name);
     const bool worked = step.run();
     if (worked && !save_->steps.empty())
         return;
@@ -35,25 +35,25 @@ void SaveChain::runNextStep() {
     if (!worked)
         logError("picture {} was not saved: step {} failed", save_->fileNumber, step.name);
     for (const Step& skipped : save_->steps)
-        easel_.scene.unschedule(skipped.name);
+        studio_.scene.unschedule(skipped.name);
     save_.reset();
     onEnd_(worked);
 }
 
 double SaveChain::prepareLayer(CanvasPlane plane) {
-    return easel_.engine.beginSave(plane) ? kStepSeconds : 0;
+    return studio_.engine.beginSave(plane) ? kStepSeconds : 0;
 }
 
 bool SaveChain::writeLayer(CanvasPlane plane) {
-    const RenderTarget& target = easel_.engine.finishSave(plane);
+    const RenderTarget& target = studio_.engine.finishSave(plane);
     save_->layers[plane] = target.texture();
     return writePng(plane == CanvasPlane::Color ? files().colorLayer : files().sketchLayer, target);
 }
 
 bool SaveChain::writeThumbnail(const Texture& lines, Point linesScale) {
-    const PictureFormat& format = kPictureFormats[easel_.status.platformType];
+    const PictureFormat& format = kPictureFormats[studio_.status.platformType];
     const glm::ivec2 size(Point(format.canvasWidth, format.canvasHeight) * format.paintThumbScale);
-    RenderTarget thumbnail(easel_.scene.app.director().renderer(), size.x, size.y, withAlpha(kWhite));
+    RenderTarget thumbnail(studio_.scene.app.director().renderer(), size.x, size.y, withAlpha(kWhite));
     thumbnail.draw(layer(CanvasPlane::Color),
                    {.position = thumbnail.center(), .scale = format.paintThumbScale});
     thumbnail.draw(lines, {.position = thumbnail.center(), .scale = linesScale});

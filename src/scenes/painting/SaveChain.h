@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paint/controls/Easel.h"
+#include "paint/controls/Studio.h"
 #include "platform/gfx/RenderTarget.h"
 #include "scenes/painting/OpenPicture.h"
 
@@ -20,7 +20,7 @@ public:
         std::string_view asNew;
     };
 
-    SaveChain(const Easel& easel, OpenPicture& picture, std::function<void(bool saved)> onEnd);
+    SaveChain(const Studio& studio, OpenPicture& picture, std::function<void(bool saved)> onEnd);
 
     void start(SaveKind kind);
     /// Lines up a step, which says whether it worked. Steps are given in the order of their times.
@@ -59,7 +59,7 @@ private:
     bool writePng(const Path& file, const RenderTarget& target);
     SavedPictureFiles files() const { return picture_.filesOf(save_->fileNumber); }
 
-    Easel easel_;
+    Studio studio_;
     OpenPicture& picture_;
     std::function<void(bool)> onEnd_;
     std::unique_ptr<Save> save_; // Null between saves.

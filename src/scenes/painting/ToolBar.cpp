@@ -29,41 +29,41 @@ constexpr PerDevice<PaletteLayout> kLayouts{
 
 } // namespace
 
-ToolBar::ToolBar(const Easel& easel, PaintControls& controls)
-    : easel_(easel), controls_(controls), nodes_(easel.scene),
-      toolMenu_(nodes_.add<Menu>(easel.rank(kMenu), easel.scene.size)) {}
+ToolBar::ToolBar(const Studio& studio, PaintControls& controls)
+    : studio_(studio), controls_(controls), nodes_(studio.scene),
+      toolMenu_(nodes_.add<Menu>(studio.rank(kMenu), studio.scene.size)) {}
 
 Point ToolBar::placeAt(float x) const {
-    return {x, toolBarCenterY(easel_)};
+    return {x, toolBarCenterY(studio_)};
 }
 
 ButtonPictures ToolBar::togglePictures() const {
-    return {easel_.scene.picture("bgbtntrans.png", kToggleSize), easel_.scene.picture("btntransback.png")};
+    return {studio_.scene.picture("bgbtntrans.png", kToggleSize), studio_.scene.picture("btntransback.png")};
 }
 
 void ToolBar::addSizeToggle(float x, float scale) {
-    toolMenu_.add<Button>(easel_.rank(kSizeToggle), togglePictures(), placeAt(x), scale,
+    toolMenu_.add<Button>(studio_.rank(kSizeToggle), togglePictures(), placeAt(x), scale,
                           [this] { controls_.sizeToolToggle(); });
     controls_.swatch().placeAt(placeAt(x));
 }
 
-PaletteToolBar::PaletteToolBar(const Easel& easel, PaintControls& controls) : ToolBar(easel, controls) {
-    const PaletteLayout& layout = kLayouts[easel.status.platformType];
+PaletteToolBar::PaletteToolBar(const Studio& studio, PaintControls& controls) : ToolBar(studio, controls) {
+    const PaletteLayout& layout = kLayouts[studio.status.platformType];
     const Point toolToggle = placeAt(layout.x(layout.toolToggle));
-    menu().add<Button>({}, easel.scene.buttonPictures("btnpalette.png"), placeAt(layout.x(layout.palette)),
+    menu().add<Button>({}, studio.scene.buttonPictures("btnpalette.png"), placeAt(layout.x(layout.palette)),
                        layout.controlScale, [this] { controls_.showChart(); });
     menu().add<Button>({}, togglePictures(), toolToggle, layout.controlScale,
                        [this] { controls_.paintToolToggle(); });
     addSizeToggle(layout.x(layout.sizeToggle), layout.controlScale);
     toolIcon_ =
-        &nodes_.add<Sprite>(easel.rank(kToolIcon), easel.scene.picture(toolIcon(easel.status.drawTool)),
+        &nodes_.add<Sprite>(studio.rank(kToolIcon), studio.scene.picture(toolIcon(studio.status.drawTool)),
                             toolToggle, layout.firstIconScale);
     controls.colorRow().show();
 }
 
 void PaletteToolBar::showDrawTool() {
-    toolIcon_->setPicture(easel_.scene.picture(toolIcon(easel_.status.drawTool)));
-    toolIcon_->scale = Point(kLayouts[easel_.status.platformType].controlScale);
+    toolIcon_->setPicture(studio_.scene.picture(toolIcon(studio_.status.drawTool)));
+    toolIcon_->scale = Point(kLayouts[studio_.status.platformType].controlScale);
 }
 
 } // namespace quendrow

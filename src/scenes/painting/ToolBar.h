@@ -17,7 +17,7 @@ public:
     virtual void showDrawTool() = 0;
 
 protected:
-    ToolBar(const Easel& easel, PaintControls& controls);
+    ToolBar(const Studio& studio, PaintControls& controls);
 
     Point placeAt(float x) const;
     /// A clear button that lights up when pressed, for a picture to stand on.
@@ -25,7 +25,7 @@ protected:
     /// Also puts the swatch on it.
     void addSizeToggle(float x, float scale);
 
-    Easel easel_;
+    Studio studio_;
     PaintControls& controls_;
     NodeGroup nodes_;
 
@@ -36,7 +36,7 @@ private:
 /// The usual tool bar: the colour row, the palette button, and the toggles for tool and size.
 class PaletteToolBar final : public ToolBar {
 public:
-    PaletteToolBar(const Easel& easel, PaintControls& controls);
+    PaletteToolBar(const Studio& studio, PaintControls& controls);
     ~PaletteToolBar() override { controls_.colorRow().hide(); }
 
     void showDrawTool() override;

@@ -9,13 +9,14 @@ constexpr PerDevice<float> kZoomButtonScales{.phone = 1.15f, .phoneHD = 1.25f, .
 
 } // namespace
 
-ZoomBar::ZoomBar(const Easel& easel, std::function<void()> onZoomOut, std::function<void()> onBackToPainting)
-    : background_(easel.scene.addStrip(easel.rank(kBackground), "bgtopbottom.png", 0, easel.barsTop())),
-      zoomMenu_(easel.scene.add<Menu>(easel.rank(kMenu), easel.scene.size)) {
+ZoomBar::ZoomBar(const Studio& studio, std::function<void()> onZoomOut,
+                 std::function<void()> onBackToPainting)
+    : background_(studio.scene.addStrip(studio.rank(kBackground), "bgtopbottom.png", 0, studio.barsTop())),
+      zoomMenu_(studio.scene.add<Menu>(studio.rank(kMenu), studio.scene.size)) {
     const auto addButton = [&](const char* picture, double x, std::function<void()> onTap) {
-        zoomMenu_.add<Button>({}, easel.scene.buttonPictures(picture),
-                              Point(easel.scene.size.width * x, easel.barsTop() / 2),
-                              kZoomButtonScales[easel.status.platformType], std::move(onTap));
+        zoomMenu_.add<Button>({}, studio.scene.buttonPictures(picture),
+                              Point(studio.scene.size.width * x, studio.barsTop() / 2),
+                              kZoomButtonScales[studio.status.platformType], std::move(onTap));
     };
     addButton("btnbrush.png", 0.66, std::move(onBackToPainting));
     addButton("btnglassesminus.png", 0.34, std::move(onZoomOut));

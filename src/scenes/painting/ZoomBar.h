@@ -1,13 +1,13 @@
 #pragma once
 
-#include "paint/controls/Easel.h"
+#include "paint/controls/Studio.h"
 
 namespace quendrow {
 
 /// Covers both bars in zoom mode, with one button that zooms out and one that goes back to painting.
 class ZoomBar {
 public:
-    ZoomBar(const Easel& easel, std::function<void()> onZoomOut, std::function<void()> onBackToPainting);
+    ZoomBar(const Studio& studio, std::function<void()> onZoomOut, std::function<void()> onBackToPainting);
 
     void setShown(bool shown) { background_.visible = zoomMenu_.visible = shown; }
 

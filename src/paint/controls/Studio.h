@@ -6,7 +6,7 @@
 namespace quendrow {
 
 /// What every control of a painting scene works with.
-struct Easel {
+struct Studio {
     CommonS& scene;
     GameStatus& status;
     BrushEngine& engine;
