@@ -4,3 +4,10 @@
 extern "C" int dlclose(void*) noexcept {
     return 0;
 }
+
+// The sanitizer guesses the extent of the driver's thread-local blocks, now and then wrongly, and then
+// crashes in the leak check. Without the guess it still scans them, as memory that the dynamic linker
+// allocated.
+extern "C" const char* __asan_default_options() { // NOLINT(bugprone-reserved-identifier)
+    return "intercept_tls_get_addr=0";
+}

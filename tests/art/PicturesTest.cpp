@@ -30,7 +30,7 @@ std::string firstFault(const Image& lineArt, const Image& ink, const std::vector
                        PlatformType type) {
     const PixelMap lines = lineMapOf(lineArt, type);
     PixelMap regions = lines;
-    setFloodRect(regions, seeds, type);
+    labelRegions(regions, seeds, type);
     for (const RegionSeed& seed : seeds) {
         const auto pixel = seedPixel(seed, type);
         if (pixel && lines.at(pixel->x, pixel->y) == kLinePixel)

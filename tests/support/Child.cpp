@@ -97,7 +97,8 @@ void Child::chooseSlot(int slot) {
 }
 
 void Child::dab(int x, int row) {
-    tap(canvasPoint(x, row));
+    // With a wiggle, because a brush that does not move leaves the paper showing through.
+    trace({canvasPoint(x, row), canvasPoint(x + 12, row)});
     wait(0.25);
 }
 

@@ -36,7 +36,7 @@ void PaintControls::paintToolToggleNull() {
     if (toolPopup_.isOpen())
         return toolPopup_.close();
     sizePopup_.close();
-    toolPopup_.open([this](int cell) { buttonTool(kToolRow[cell]); });
+    toolPopup_.open([this](int cell) { pressToolButton(cell); });
     for (int cell = 0; const PaintTool tool : kToolRow) {
         toolPopup_.addItem(cell, static_cast<int>(tool), studio_.scene.picture(toolIcon(tool)),
                            kPopUpIconScales[studio_.status.platformType]);
@@ -57,7 +57,7 @@ void PaintControls::sizeToolToggleNull() {
     if (sizePopup_.isOpen())
         return sizePopup_.close();
     toolPopup_.close();
-    sizePopup_.open([this](int cell) { buttonSize(cell + 1); });
+    sizePopup_.open([this](int cell) { pressSizeButton(cell); });
     for (int size = 1; size <= kToolSizeCount; ++size) {
         sizeSamples_[size - 1] = &sizePopup_.addItem(size - 1, size, {}, 1);
         swatch_.dressSample(*sizeSamples_[size - 1], size);
@@ -75,6 +75,13 @@ void PaintControls::setPopUpsEnabled(bool enabled) {
     sizePopup_.setEnabled(enabled);
 }
 
+void PaintControls::pressToolButton(int cell) {
+    constexpr std::array kButtons{&PaintControls::buttonPencil, &PaintControls::buttonBrush,
+                                  &PaintControls::buttonCrayon, &PaintControls::buttonSpray,
+                                  &PaintControls::buttonBucket};
+    std::invoke(kButtons[cell], this);
+}
+
 void PaintControls::buttonTool(PaintTool tool) {
     studio_.scene.playButtonSound(SoundKind::ToolSelect);
     changePaintTool(tool);
@@ -89,6 +96,13 @@ void PaintControls::changePaintTool(PaintTool tool) {
     listener_.setEraserScale(false);
     listener_.onToolChosen();
     setSizeButtonUp(false, false);
+}
+
+void PaintControls::pressSizeButton(int cell) {
+    constexpr std::array kButtons{&PaintControls::buttonSize1, &PaintControls::buttonSize2,
+                                  &PaintControls::buttonSize3, &PaintControls::buttonSize4,
+                                  &PaintControls::buttonSize5};
+    std::invoke(kButtons[cell], this);
 }
 
 void PaintControls::buttonSize(int size) {

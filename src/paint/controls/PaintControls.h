@@ -38,8 +38,8 @@ public:
         return toolPopup_.covers(onScreen) || sizePopup_.covers(onScreen);
     }
 
-    /// A tool's button, in the pop-up or in the magic tool row.
-    void buttonTool(PaintTool tool);
+    /// A tap on the pop-up or the magic tool row, by its place in `kToolRow`.
+    void pressToolButton(int cell);
     void setEraser();
 
     void showChart();
@@ -49,9 +49,23 @@ public:
     void releaseOnSlot(int touchedSlot, int slot);
 
 private:
+    void buttonPencil() { buttonTool(PaintTool::Pencil); }
+    void buttonBrush() { buttonTool(PaintTool::Brush); }
+    void buttonCrayon() { buttonTool(PaintTool::Crayon); }
+    void buttonSpray() { buttonTool(PaintTool::Spray); }
+    void buttonBucket() { buttonTool(PaintTool::Bucket); }
+    void buttonTool(PaintTool tool);
     void changePaintTool(PaintTool tool);
+
+    void pressSizeButton(int cell);
+    void buttonSize1() { buttonSize(1); }
+    void buttonSize2() { buttonSize(2); }
+    void buttonSize3() { buttonSize(3); }
+    void buttonSize4() { buttonSize(4); }
+    void buttonSize5() { buttonSize(5); }
     void buttonSize(int size);
     void changeCircleSize(int size);
+
     void setEraserCircle(bool on);
     void useNewColor();
     bool sizeMatters() const { return !studio_.paintsWith(PaintTool::Bucket); }

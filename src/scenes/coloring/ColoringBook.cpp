@@ -29,7 +29,7 @@ bool ColoringBook::setDrawingMode() {
         picture_.hasSavedRecord = loadSavedLayer(CanvasPlane::Color, picture_.files().colorLayer);
 
     PixelMap regionMap = lineMapOf(*lineArt, status.platformType);
-    setFloodRect(regionMap, loadRegionSeeds(assets, picture_.pictureNo()), status.platformType);
+    labelRegions(regionMap, loadRegionSeeds(assets, picture_.pictureNo()), status.platformType);
     engine_.setRegionMap(std::move(regionMap));
     engine_.setMagicMat();
 

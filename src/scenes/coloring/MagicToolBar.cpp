@@ -32,15 +32,15 @@ Rank iconRank(PaintTool tool) {
 MagicToolBar::MagicToolBar(const Studio& studio, PaintControls& controls) : ToolBar(studio, controls) {
     const MagicLayout& layout = kLayouts[studio.status.platformType];
     const Picture clear = studio.scene.picture("bgbtntrans.png", {layout.cellSide, layout.cellSide});
-    float x = layout.firstX;
+    int cell = 0;
     for (const PaintTool tool : kToolRow) {
-        menu().add<Button>({}, ButtonPictures{clear, clear}, placeAt(x), 1,
-                           [this, tool] { controls_.buttonTool(tool); });
-        nodes_.add<Sprite>(iconRank(tool), studio.scene.picture(toolIcon(tool)), placeAt(x),
-                           layout.iconScale);
-        x += layout.step;
+        const Point place = placeAt(layout.firstX + layout.step * cell);
+        menu().add<Button>({}, ButtonPictures{clear, clear}, place, 1,
+                           [this, cell] { controls_.pressToolButton(cell); });
+        nodes_.add<Sprite>(iconRank(tool), studio.scene.picture(toolIcon(tool)), place, layout.iconScale);
+        ++cell;
     }
-    addSizeToggle(x, 1);
+    addSizeToggle(layout.firstX + layout.step * cell, 1);
     highlight_ = &nodes_.add<Sprite>(kHighlight, studio.scene.picture("btntransback.png"), Point(),
                                      layout.highlightScale);
     highlightDrawTool();

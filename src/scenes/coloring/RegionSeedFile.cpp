@@ -49,6 +49,30 @@ Point onPad(Point seed) {
     return {seed.x, seed.y - 22};
 }
 
+using Seeds = std::span<const RegionSeed>;
+
+void flood(PixelMap& regionMap, Seeds seeds, PlatformType type) {
+    for (const RegionSeed& seed : seeds)
+        if (const auto pixel = seedPixel(seed, type))
+            floodfill(regionMap, pixel->x, pixel->y, seed.id, regionMap.at(pixel->x, pixel->y));
+}
+
+void setFloodRect(PixelMap& regionMap, Seeds seeds) {
+    flood(regionMap, seeds, PlatformType::Phone);
+}
+
+void setFloodRectHD(PixelMap& regionMap, Seeds seeds) {
+    flood(regionMap, seeds, PlatformType::PhoneHD);
+}
+
+void setFloodRectPad(PixelMap& regionMap, Seeds seeds) {
+    flood(regionMap, seeds, PlatformType::Pad);
+}
+
+void setFloodRectPad9(PixelMap& regionMap, Seeds seeds) {
+    flood(regionMap, seeds, PlatformType::Pad9);
+}
+
 } // namespace
 
 std::vector<RegionSeed> parseRegionSeeds(const PropertyList& list) {
@@ -77,10 +101,10 @@ std::optional<glm::ivec2> seedPixel(const RegionSeed& seed, PlatformType type) {
     return std::nullopt;
 }
 
-void setFloodRect(PixelMap& regionMap, const std::vector<RegionSeed>& seeds, PlatformType type) {
-    for (const RegionSeed& seed : seeds)
-        if (const auto pixel = seedPixel(seed, type))
-            floodfill(regionMap, pixel->x, pixel->y, seed.id, regionMap.at(pixel->x, pixel->y));
+void labelRegions(PixelMap& regionMap, const std::vector<RegionSeed>& seeds, PlatformType type) {
+    constexpr PerDevice<void (*)(PixelMap&, Seeds)> kSeedReaders{setFloodRect, setFloodRectHD,
+                                                                 setFloodRectPad, setFloodRectPad9};
+    kSeedReaders[type](regionMap, seeds);
 }
 
 } // namespace quendrow

@@ -23,6 +23,6 @@ std::vector<RegionSeed> loadRegionSeeds(const Path& assetFolder, int pictureNo);
 std::optional<glm::ivec2> seedPixel(const RegionSeed& seed, PlatformType type);
 
 /// Gives the area round each seed the seed's id.
-void setFloodRect(PixelMap& regionMap, const std::vector<RegionSeed>& seeds, PlatformType type);
+void labelRegions(PixelMap& regionMap, const std::vector<RegionSeed>& seeds, PlatformType type);
 
 } // namespace quendrow

@@ -57,7 +57,7 @@ TEST_F(Zooming, PaintingGoesOnUnderTheFingerOnTheEnlargedCanvas) {
     lift();
     EXPECT_FALSE(child.spriteOf("btnsave.png"));
     child.press("btnbrush.png");
-    child.tap({84, 712});
+    child.drag({84, 712}, {104, 712});
     child.wait(0.1);
     child.tap({600, 980}); // The canvas is there too now, but under the banner.
     child.wait(0.1);
