@@ -35,6 +35,7 @@ void putFiles(const TestApp& app, const std::vector<FData>& rows) {
     Image sketch(format.canvasWidth, format.canvasHeight);
     for (int row = 0; row < kSketchDot; ++row)
         std::fill_n(&sketch.at(0, row), kSketchDot, withAlpha(kBlack));
+    const Bytes sketchLayer = pngOf(sketch);
 
     // Encoded once for each colour, so that a thousand pictures are quick to make.
     std::array<Bytes, kColors> layers, thumbnails;
@@ -49,7 +50,7 @@ void putFiles(const TestApp& app, const std::vector<FData>& rows) {
         app.data.put(files.colorLayer, layers[kind]);
         app.data.put(files.thumbnail, thumbnails[kind]);
         if (row.itype == kDrawing) {
-            app.data.put(files.sketchLayer, pngOf(sketch));
+            app.data.put(files.sketchLayer, sketchLayer);
             app.data.put(files.fillMap, {});
         }
     }
@@ -62,10 +63,10 @@ Rgb colorOfPicture(int fileNumber) {
     return {channel(1), channel(2), channel(4)};
 }
 
-std::vector<FData> coloringRows(int count, int perDay) {
+std::vector<FData> pictureRows(int itype, int count, int perDay) {
     std::vector<FData> rows(count);
     for (int i = 0; i < count; ++i)
-        rows[i] = {i + 1, kColoring, 1, i + 1, daysBefore(SetClock().time.date, i / perDay), count - i};
+        rows[i] = {i + 1, itype, 1, i + 1, daysBefore(SetClock().time.date, i / perDay), count - i};
     return rows;
 }
 

@@ -8,9 +8,9 @@ namespace quendrow {
 /// in a row have eight different ones.
 Rgb colorOfPicture(int fileNumber);
 
-/// Colourings with IDs and file numbers from 1, in the gallery's order: `perDay` on each day, going back from
+/// Pictures with IDs and file numbers from 1, in the gallery's order: `perDay` on each day, going back from
 /// the day that a test app starts on.
-std::vector<FData> coloringRows(int count, int perDay);
+std::vector<FData> pictureRows(int itype, int count, int perDay);
 
 /// Writes these rows and their files as if they had been saved on an earlier run, and goes to the main menu.
 /// A drawing's sketch is one black dot, 20 pixels wide, in the top-left corner.
