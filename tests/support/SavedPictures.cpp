@@ -31,7 +31,7 @@ Bytes pngOf(const Image& image) {
 
 void putFiles(const TestApp& app, const std::vector<FData>& rows) {
     const PictureFormat& format = kPictureFormats[app.platformType];
-    const Point thumb = Point(format.canvasWidth, format.canvasHeight) * format.paintThumbScale + 0.5f;
+    const Point thumb = Point(format.canvasWidth, format.canvasHeight) * format.paintThumbScale;
     Image sketch(format.canvasWidth, format.canvasHeight);
     for (int row = 0; row < kSketchDot; ++row)
         std::fill_n(&sketch.at(0, row), kSketchDot, withAlpha(kBlack));
