@@ -66,14 +66,14 @@ void DesktopView::handle(const SDL_Event& event, Application& app) {
 }
 
 void DesktopView::postMouse(Director& director, Kind kind) const {
-    director.touches().post(fingerAt(director, kind, false));
+    post(director, fingerAt(director, kind, false));
     if (mirrored_)
-        director.touches().post(fingerAt(director, kind, true));
+        post(director, fingerAt(director, kind, true));
 }
 
 void DesktopView::setMirrored(Director& director, bool mirrored) {
     if (std::exchange(mirrored_, mirrored) != mirrored && buttonDown_)
-        director.touches().post(fingerAt(director, mirrored ? Kind::Down : Kind::Up, true));
+        post(director, fingerAt(director, mirrored ? Kind::Down : Kind::Up, true));
 }
 
 FingerEvent DesktopView::fingerAt(const Director& director, Kind kind, bool mirror) const {

@@ -68,11 +68,17 @@ std::vector<std::string> heardOf(std::vector<SDL_Event> events) {
 }
 
 TEST(DesktopView, TheLeftButtonIsAFingerAndCtrlMirrorsIt) {
-    EXPECT_THAT(heardOf({motion(5, 5), click(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT),
+    EXPECT_THAT(heardOf({motion(200, 5), click(SDL_MOUSEBUTTONDOWN, 200, 5, SDL_BUTTON_RIGHT),
                          click(SDL_MOUSEBUTTONDOWN, 108, 0), ctrl(true), motion(208, 100), ctrl(false),
                          click(SDL_MOUSEBUTTONUP, 208, 100), motion(300, 300)}),
                 ElementsAre("began 0@1,1023", "began 1@767,1", "moved 0@201,823 1@567,201", "ended 1@567,201",
                             "ended 0@201,823", "background"));
+}
+
+TEST(DesktopView, AFingerCanLeaveForTheBorderButNotComeDownThere) {
+    EXPECT_THAT(heardOf({click(SDL_MOUSEBUTTONDOWN, 107, 0), motion(200, 0), click(SDL_MOUSEBUTTONUP, 200, 0),
+                         click(SDL_MOUSEBUTTONDOWN, 108, 0), click(SDL_MOUSEBUTTONUP, 107, 0)}),
+                ElementsAre("began 0@1,1023", "ended 0@-1,1023", "background"));
 }
 
 TEST(DesktopView, LosingFocusCancelsFingersAndMinimisingIsTheBackground) {

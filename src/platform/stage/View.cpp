@@ -92,8 +92,7 @@ void View::handle(const SDL_Event& event, Application& app) {
     Director& director = app.director();
     const auto postFinger = [&](FingerEvent::Kind kind) {
         const SDL_TouchFingerEvent& finger = event.tfinger;
-        director.touches().post(
-            {kind, finger.fingerId, toDesign({finger.x, finger.y}, director.designSize())});
+        post(director, {kind, finger.fingerId, toDesign({finger.x, finger.y}, director.designSize())});
     };
     switch (event.type) {
     case SDL_FINGERDOWN:
@@ -120,6 +119,12 @@ void View::handle(const SDL_Event& event, Application& app) {
         quitting_ = true;
         return;
     }
+}
+
+void View::post(Director& director, const FingerEvent& event) {
+    const auto [width, height] = director.designSize();
+    if (event.kind != FingerEvent::Kind::Down || Rect{0, 0, width, height}.contains(event.location))
+        director.touches().post(event);
 }
 
 Point View::toDesign(Point fraction, Size design) const {

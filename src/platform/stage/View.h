@@ -29,6 +29,8 @@ protected:
     virtual void handle(const SDL_Event& event, Application& app);
 
     SDL_Window* window() const { return window_.get(); }
+    /// A finger that comes down on the borders is left out: it would press what is scrolled out of sight.
+    static void post(Director& director, const FingerEvent& event);
     /// From fractions of the window, counted from its top-left corner, to design units.
     Point toDesign(Point fraction, Size design) const;
 
