@@ -27,6 +27,10 @@ struct CanvasGeometry {
 
     PixelBox bounds() const { return PixelBox::at({0, 0}, canvasWidth, canvasHeight); }
     Point center() const { return {canvasCenterX, canvasCenterY}; }
+    /// The middle of a box in the canvas layer.
+    Point centerOf(const PixelBox& box) const {
+        return cornerOf(box) + Point(box.width() * 0.5f, canvasBottomOffset - box.height() * 0.5f);
+    }
 
     /// How far below the canvas's top edge a y of the canvas layer is.
     float rowOf(float y) const { return static_cast<float>(canvasBottomOffset + canvasHeight) - y; }

@@ -152,18 +152,23 @@ std::optional<Stamp> drawDots(Trail& trail, const Tip& tip, const Ink& ink, std:
         trail.dirtyBox.joinedWith({from.x, to.x, from.row, to.row}).clippedTo(trail.geometry.bounds());
 
     const Cell corner = truncated(first - radius);
-    DotSheet sheet(trail, tip, ink,
-                   PixelBox::at(corner, truncated(last).x - truncated(first).x + tip.dotSize(),
-                                truncated(last).row - truncated(first).row + tip.dotSize()));
+    const PixelBox box = PixelBox::at(corner, truncated(last).x - truncated(first).x + tip.dotSize(),
+                                      truncated(last).row - truncated(first).row + tip.dotSize());
+    // Near the left and top edges dots show up to two pixels aside. A sketch line must not, or its core would
+    // be laid bare and fills would leave a white rim there.
+    const bool pinned = trail.sketchStrokeMap.has_value();
+    DotSheet sheet(trail, tip, ink, box);
     for (const Point point : points) {
         const float row = trail.geometry.rowOf(point.y);
         const Point dot{point.x, row >= 0 ? std::trunc(row) : row};
         if (isTooClose(dot, trail.lastDot, tip.rules, random))
             continue;
         trail.lastDot = dot;
-        sheet.press(truncated(dot - radius), truncated(dot - Point(corner.x, corner.row) - radius));
+        const Cell onCanvas = truncated(dot - radius);
+        sheet.press(onCanvas, pinned ? Cell{onCanvas.x - corner.x, onCanvas.row - corner.row}
+                                     : truncated(dot - Point(corner.x, corner.row) - radius));
     }
-    return sheet.finish((lowest + highest) * 0.5f);
+    return sheet.finish(pinned ? trail.geometry.centerOf(box) : (lowest + highest) * 0.5f);
 }
 
 } // namespace quendrow

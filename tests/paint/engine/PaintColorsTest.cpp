@@ -9,14 +9,14 @@
 namespace quendrow {
 namespace {
 
-struct Colors : testing::Test {
+struct CurrentColor : testing::Test {
     TempFolder folder;
     SetClock clock;
     GameStatus status{deviceOf(PlatformType::Pad), folder.path(), clock};
     Random random{3};
 };
 
-TEST_F(Colors, ASlotGivesItsRecentColourAndLeavesTheRainbowWhereItIs) {
+TEST_F(CurrentColor, ASlotGivesItsRecentColourAndLeavesTheRainbowWhereItIs) {
     status.curPaintIndex = kRainbowSlot;
     PaintColors colors(status, random);
     const Rgb rainbow = colors.currentRGB();
@@ -30,7 +30,7 @@ TEST_F(Colors, ASlotGivesItsRecentColourAndLeavesTheRainbowWhereItIs) {
     EXPECT_EQ(colors.currentRGB(), rainbow);
 }
 
-TEST_F(Colors, TheRainbowGoesRoundInOneOfTwoOrders) {
+TEST_F(CurrentColor, TheRainbowGoesRoundInOneOfTwoOrders) {
     status.curPaintIndex = kRainbowSlot;
     std::vector<std::array<Rgb, 4>> walks; // The first, second and last colour, and the one after that.
     for (int scene = 0; scene < 12; ++scene) {

@@ -37,6 +37,19 @@ TEST_F(SketchStroke, TheThinnestLineHoldsPaintOnTheFastestTurns) {
     EXPECT_EQ(shown().at(400, 790), kPaper);
 }
 
+TEST_F(SketchStroke, TheLineHidesItsCoreAlongTheEdgesToo) {
+    std::vector<Cell> scribble{{30, 30}};
+    for (int i = 0; i < 40; ++i)
+        scribble.push_back({random.below(90) - 20, random.below(90) - 20});
+    stroke(scribble);
+    const Image lines = saved(CanvasPlane::Sketch);
+    const Grid bare = gridOf({0, 79, 0, 79}, [&](int x, int row) {
+        return linesAt(x, row) > 0 && lines.at(x, row).a < 255 ? '!' : '.';
+    });
+    EXPECT_THAT(bare, Each(Not(HasSubstr("!"))));
+    EXPECT_FALSE(isOpen());
+}
+
 TEST_F(SketchStroke, CrossingLinesCountUpAndAreUndoneOneByOne) {
     line({100, 300}, {400, 300});
     choose(PaintTool::Brush);

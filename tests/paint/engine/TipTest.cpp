@@ -7,7 +7,7 @@
 namespace quendrow {
 namespace {
 
-struct Tips : testing::Test {
+struct TipPictures : testing::Test {
     /// A square picture that starts with these pixels.
     void put(const std::string& name, int side, const std::vector<Rgba>& pixels) {
         Image image(side, side, {255, 255, 255, 0});
@@ -25,7 +25,7 @@ struct Tips : testing::Test {
     LogCapture log;
 };
 
-TEST_F(Tips, EachToolReadsItsPictureInItsOwnWay) {
+TEST_F(TipPictures, EachToolReadsItsPictureInItsOwnWay) {
     const std::vector<Rgba> pixels{{155, 0, 0, 255}, {154, 0, 0, 100}, {255, 0, 0, 1}, {0, 0, 0, 0}};
     put("tbrush03.png", 61, pixels);
     put("tspray01.png", 41, pixels);
@@ -42,7 +42,7 @@ TEST_F(Tips, EachToolReadsItsPictureInItsOwnWay) {
     EXPECT_THAT(log.lines, IsEmpty());
 }
 
-TEST_F(Tips, APictureThatCannotBeUsedCoversNothingAndIsLogged) {
+TEST_F(TipPictures, APictureThatCannotBeUsedCoversNothingAndIsLogged) {
     put("tbrush01.png", 42, {withAlpha(kBlack)});
     folder.put("tbrush02.png", bytesOf("not a picture"));
     for (int size = 1; size <= 3; ++size)
@@ -50,13 +50,13 @@ TEST_F(Tips, APictureThatCannotBeUsedCoversNothingAndIsLogged) {
     EXPECT_THAT(log.lines, ElementsAre(HasSubstr("tbrush01"), HasSubstr("tbrush02"), HasSubstr("tbrush03")));
 }
 
-TEST_F(Tips, OnlyTheSprayIsSpacedByDevice) {
+TEST_F(TipPictures, OnlyTheSprayIsSpacedByDevice) {
     EXPECT_EQ(load(PaintTool::Spray, 4, PlatformType::Pad).rules.dotSpacing, 13.9f);
     EXPECT_EQ(load(PaintTool::Spray, 4, PlatformType::Pad9).rules.dotSpacing, 17.5f);
     EXPECT_EQ(load(PaintTool::Brush, 4, PlatformType::Pad9).rules.dotSpacing, 1);
 }
 
-TEST_F(Tips, EveryBakedTipCoversSomething) {
+TEST_F(TipPictures, EveryBakedTipCoversSomething) {
     for (const PaintTool tool : {PaintTool::Brush, PaintTool::Crayon, PaintTool::Spray, PaintTool::Pencil})
         for (int size = 1; size <= kToolSizeCount; ++size)
             EXPECT_EQ(std::ranges::max(loadTip(assetFolder(), tool, size, PlatformType::Pad).dotMask.cells()),

@@ -3,7 +3,7 @@
 namespace quendrow {
 namespace {
 
-struct Undo : Painting<false> {
+struct StrokeHistory : Painting<false> {
     /// Dabs in a row, each over the one before and in a colour of its own.
     void dab(int count) {
         for (int i = 0; i < count; ++i) {
@@ -18,7 +18,7 @@ struct Undo : Painting<false> {
     std::pair<bool, bool> unsaved() { return {engine().hasUnsavedPaint(), engine().hasUnsavedErasure()}; }
 };
 
-TEST_F(Undo, GoesBackTwentyStrokesAndNoFurther) {
+TEST_F(StrokeHistory, GoesBackTwentyStrokesAndNoFurther) {
     dab(2);
     const Image firstTwo = shown();
     dab(18);
@@ -37,7 +37,7 @@ TEST_F(Undo, GoesBackTwentyStrokesAndNoFurther) {
     EXPECT_FALSE(engine().hasUnsavedPaint());
 }
 
-TEST_F(Undo, KnowsWhatIsUnsavedEvenWhenTheCountIsTheSame) {
+TEST_F(StrokeHistory, KnowsWhatIsUnsavedEvenWhenTheCountIsTheSame) {
     dab(2);
     engine().markSaved();
     EXPECT_EQ(unsaved(), std::pair(false, false));
@@ -55,7 +55,7 @@ TEST_F(Undo, KnowsWhatIsUnsavedEvenWhenTheCountIsTheSame) {
     EXPECT_EQ(engine().strokeCount(), 2);
 }
 
-TEST_F(Undo, ALoadedLayerLiesUnderTheStrokesAndIsSavedUnchanged) {
+TEST_F(StrokeHistory, ALoadedLayerLiesUnderTheStrokesAndIsSavedUnchanged) {
     Image layer(768, 804, kPaper);
     for (Rgba& pixel : layer.pixels)
         pixel.g = random.below(256);
@@ -68,7 +68,7 @@ TEST_F(Undo, ALoadedLayerLiesUnderTheStrokesAndIsSavedUnchanged) {
     EXPECT_EQ(unsaved(), std::pair(false, false));
 }
 
-TEST_F(Undo, ClearingLeavesNothingOfBakedWaitingOrUndoableStrokes) {
+TEST_F(StrokeHistory, ClearingLeavesNothingOfBakedWaitingOrUndoableStrokes) {
     dab(22);
     engine().markSaved();
     dab(21);
