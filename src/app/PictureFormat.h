@@ -26,6 +26,9 @@ struct PictureFormat {
     Point lineArtThumbScale;
     Point paintThumbScale; ///< Of the colour layer, and of a drawing's sketch layer.
 
+    /// Truncated, so 199 wide and not 200 on the classes whose canvas is 750.
+    glm::ivec2 thumbnailSize() const { return {Point(canvasWidth, canvasHeight) * paintThumbScale}; }
+
     Rect artArea() const {
         return {0, static_cast<float>(artTop), kLineArtWidth, static_cast<float>(artHeight)};
     }

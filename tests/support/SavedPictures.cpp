@@ -31,7 +31,7 @@ Bytes pngOf(const Image& image) {
 
 void putFiles(const TestApp& app, const std::vector<FData>& rows) {
     const PictureFormat& format = kPictureFormats[app.platformType];
-    const Point thumb = Point(format.canvasWidth, format.canvasHeight) * format.paintThumbScale;
+    const glm::ivec2 thumb = format.thumbnailSize();
     Image sketch(format.canvasWidth, format.canvasHeight);
     for (int row = 0; row < kSketchDot; ++row)
         std::fill_n(&sketch.at(0, row), kSketchDot, withAlpha(kBlack));
@@ -44,7 +44,7 @@ void putFiles(const TestApp& app, const std::vector<FData>& rows) {
         if (layers[kind].empty()) {
             const Rgba color = withAlpha(colorOfPicture(row.ifnumber));
             layers[kind] = pngOf(Image(format.canvasWidth, format.canvasHeight, color));
-            thumbnails[kind] = pngOf(Image(static_cast<int>(thumb.x), static_cast<int>(thumb.y), color));
+            thumbnails[kind] = pngOf(Image(thumb.x, thumb.y, color));
         }
         const SavedPictureFiles files({}, row.ifnumber);
         app.data.put(files.colorLayer, layers[kind]);

@@ -1,5 +1,6 @@
 #include "scenes/gallery/GalleryGrid.h"
 
+#include "app/PictureFormat.h"
 #include "app/SavedPictureFiles.h"
 #include "scenes/gallery/GalleryLayout.h"
 #include "scenes/shell/ThumbnailGrid.h"
@@ -98,7 +99,8 @@ GalleryGrid::Cell GalleryGrid::makeCell(int index) {
     }
     cell.nodes.add<Sprite>(kFrame, scene_.picture(grid.framePicture), centre);
     // The frame has the picture list's pencil in it, which must not show where a thumbnail is away or broken.
-    cell.nodes.add<Sprite>(kFrame, paper_, centre).scale = {grid.highlight.width, grid.highlight.height};
+    cell.nodes.add<Sprite>(kFrame, paper_, centre).scale =
+        kPictureFormats[scene_.status.platformType].thumbnailSize();
 
     const SavedPictureFiles files(scene_.app.services().folders.writable, record.ifnumber);
     cell.thumbnail = &cell.nodes.add<Sprite>(kThumbnail, loadTexture(files.thumbnail), centre);

@@ -43,7 +43,10 @@ void PictureExport::showNotShared() {
 void PictureExport::sendShareImage(bool screenshotWritten) {
     const std::string folder = scene_.host().getPath().value_or("");
     const auto screenshot = screenshotWritten ? readFile(screenshotFile_) : std::nullopt;
-    const std::string path = folder + takeFileName();
+    std::string path = folder + takeFileName();
+    // The counter starts over with new settings, and each device has its own: earlier exports must survive.
+    while (fileExists(path))
+        path = folder + takeFileName();
     if (folder.empty() || !screenshot || !writeFile(path, *screenshot))
         return showNotShared();
     dialog_.closeDialog();

@@ -52,7 +52,7 @@ bool SaveChain::writeLayer(CanvasPlane plane) {
 
 bool SaveChain::writeThumbnail(const Texture& lines, Point linesScale) {
     const PictureFormat& format = kPictureFormats[studio_.status.platformType];
-    const glm::ivec2 size(Point(format.canvasWidth, format.canvasHeight) * format.paintThumbScale);
+    const glm::ivec2 size = format.thumbnailSize();
     RenderTarget thumbnail(studio_.scene.app.director().renderer(), size.x, size.y, withAlpha(kWhite));
     thumbnail.draw(layer(CanvasPlane::Color),
                    {.position = thumbnail.center(), .scale = format.paintThumbScale});

@@ -52,6 +52,16 @@ TEST(PictureExport, TheCounterGoesOnFromWhereItWasStoredAndStartsOverAtItsEnd) {
     EXPECT_TRUE(fileExists(app.exports / "Quendrow/Talvish20263140001.png"));
 }
 
+TEST(PictureExport, AnEarlierExportOfTheSameNameIsPassedOver) {
+    GalleryApp app(drawings(1));
+    app.exports.put("Quendrow/Talvish20263140001.png", bytesOf("earlier"));
+    app.view(kFirst);
+    share(app);
+    EXPECT_EQ(readFile(app.exports / "Quendrow/Talvish20263140001.png"), bytesOf("earlier"));
+    EXPECT_TRUE(fileExists(app.exports / "Quendrow/Talvish20263140002.png"));
+    EXPECT_EQ(storedCounter(app), 3);
+}
+
 TEST(PictureExport, AFailureIsToldAndNothingIsHandedOverOrLeftBehind) {
     struct Case {
         const char* name;
