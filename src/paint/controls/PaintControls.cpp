@@ -147,6 +147,7 @@ void PaintControls::closeChart() {
 }
 
 void PaintControls::pickFromChart(int chartPick) {
+    studio_.scene.playButtonSound(SoundKind::ColorSelect);
     colorRow_.setSmallColorTable(chartPick);
     useNewColor();
     closeChart();
@@ -155,12 +156,12 @@ void PaintControls::pickFromChart(int chartPick) {
 void PaintControls::releaseOnSlot(int touchedSlot, int slot) {
     if (slot != touchedSlot || slot == studio_.status.curPaintIndex)
         return setEraserCircle(false);
+    studio_.scene.playButtonSound(SoundKind::ColorSelect);
     colorRow_.select(slot);
     useNewColor();
 }
 
 void PaintControls::useNewColor() {
-    studio_.scene.playButtonSound(SoundKind::ColorSelect);
     setEraserCircle(false);
     setSizeButtonUp(true, false);
 }
