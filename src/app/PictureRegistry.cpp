@@ -10,6 +10,9 @@
 namespace quendrow {
 namespace {
 
+// A file can bring a view or a trigger that never ends. Listing 100,000 pictures takes under half of this.
+constexpr int kMostStatementSteps = 5'000'000;
+
 /// No statement yields more columns than the table has; those that it does not yield read as 0.
 using Columns = std::array<int, 6>;
 
@@ -29,6 +32,9 @@ Outcome run(const Path& file, const std::string& sql) {
     outcome.opened = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                      nullptr) == SQLITE_OK;
     const Owned<sqlite3, sqlite3_close> database(connection);
+    if (outcome.opened)
+        sqlite3_progress_handler(
+            connection, kMostStatementSteps, [](void*) { return 1; }, nullptr);
 
     sqlite3_stmt* prepared = nullptr;
     if (outcome.opened && sqlite3_prepare_v2(connection, sql.c_str(), -1, &prepared, nullptr) == SQLITE_OK) {

@@ -11,6 +11,20 @@
 namespace quendrow {
 namespace {
 
+// The parser frees and writes by recursion and is quadratic in places, so a file without bounds could
+// overflow the stack or take minutes. Both bounds are over ten times what the richest picture needs.
+constexpr std::size_t kLongestText = 128 << 10;
+constexpr int kMostContainers = 1000;
+
+/// Nothing can be nested deeper than this count, and no comment or stray end tag can lower it.
+int containersIn(std::string_view text) {
+    int count = 0;
+    for (const std::string_view tag : {"<array", "<dict"})
+        for (auto at = text.find(tag); at != std::string_view::npos; at = text.find(tag, at + 1))
+            ++count;
+    return count;
+}
+
 bool hasType(const std::shared_ptr<void>& node, plist_type type) {
     return node && plist_get_node_type(node.get()) == type;
 }
@@ -24,6 +38,8 @@ PropertyList PropertyList::emptyDictionary() {
 PropertyList PropertyList::parse(ByteView xml) {
     // The copy ends in a zero, which the parser's string functions rely on.
     const std::string text(xml.begin(), xml.end());
+    if (text.size() > kLongestText || containersIn(text) > kMostContainers)
+        return {};
     plist_t root = nullptr;
     plist_from_xml(text.c_str(), static_cast<std::uint32_t>(text.size()), &root);
     return root ? PropertyList({root, plist_free}) : PropertyList();

@@ -14,6 +14,7 @@ public:
     PropertyList() = default;
 
     static PropertyList emptyDictionary();
+    /// No value when the text is malformed, or far larger than any list of the app.
     static PropertyList parse(ByteView xml);
 
     /// The dictionary that a file holds; no value and one log line when it is missing or broken.

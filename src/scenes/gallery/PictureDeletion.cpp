@@ -56,8 +56,10 @@ bool PictureDeletion::deleteRow(int index) {
     // The row goes first: files with no row harm nobody, but a row with no files is a broken picture.
     if (!scene_.status.registry.deleteDB(record.ID))
         return false;
-    for (const Path& file : filesOf(record, scene_.app.services().folders.writable))
-        removeFile(file);
+    // A damaged row may name the files of another picture.
+    if (!scene_.status.registry.usesFileNumber(record.ifnumber))
+        for (const Path& file : filesOf(record, scene_.app.services().folders.writable))
+            removeFile(file);
     parts_.rows.erase(index);
     return true;
 }

@@ -36,6 +36,24 @@ TEST(Settings, ADamagedFileGivesTheDefaultsAndCanBeWrittenAgain) {
     }
 }
 
+TEST(Settings, AFileNestedOrSwollenBeyondReasonCountsAsDamaged) {
+    const auto times = [](int count, const char* piece) {
+        std::string text;
+        while (count-- > 0)
+            text += piece;
+        return text;
+    };
+    const LogCapture log;
+    const TempFolder folder;
+    for (const std::string& value :
+         {times(300000, "<array>"), times(8000, "<array>") + times(8000, "</array>"),
+          "<string>" + times(100000, "&amp;") + "</string>"}) {
+        folder.put("settings.plist", bytesOf("<plist><dict><key>size</key><integer>3</integer><key>a</key>" +
+                                             value + "</dict></plist>"));
+        EXPECT_EQ(Settings(folder.path()).integer("size", 5), 5) << value.size();
+    }
+}
+
 TEST(Settings, AFailedFlushIsReportedAndTriedAgain) {
     const TempFolder folder;
     const LogCapture log;
