@@ -29,11 +29,12 @@ void brush_tick(benchmark::State& state) {
     for (int i = 0; Point & point : points)
         point = easel.pointAt({300 + 2 * i++, 400});
 
+    const Ink ink{regionMap, AlphaRule::BuildUpToFull, kBlack, 1};
     Trail trail(geometry);
     measure(
         state, [&] { trail = Trail(geometry); },
         [&] {
-            if (const auto stamp = drawDots(trail, tip, {regionMap, kBlack, 1}, points, easel.random))
+            if (const auto stamp = drawDots(trail, tip, ink, points, easel.random))
                 canvas.stamp(*stamp);
             else
                 state.SkipWithError("nothing was painted");

@@ -23,10 +23,14 @@ BrushEngine::BrushEngine(Node& scene, AppLifecycle& app, bool sketchMode, Listen
       canvasLayer_(scene.add<Layer>(kCanvasLayer, app.director().designSize())),
       regions_(geometry_.canvasWidth, geometry_.canvasHeight, sketchMode),
       colors_(status_, services_.random) {
-    canvases_.emplace_back(canvasLayer_, app.director().renderer(), geometry_, CanvasPlane::Color);
-    if (sketchMode)
-        canvases_.emplace_back(canvasLayer_, app.director().renderer(), geometry_, CanvasPlane::Sketch);
-    rebuildTip();
+    setCanvas(app.director().renderer());
+    setDotMat();
+}
+
+void BrushEngine::setCanvas(Renderer& renderer) {
+    canvases_.emplace_back(canvasLayer_, renderer, geometry_, CanvasPlane::Color);
+    if (sketchMode_)
+        canvases_.emplace_back(canvasLayer_, renderer, geometry_, CanvasPlane::Sketch);
 }
 
 void BrushEngine::setEraserOn(bool on) {
@@ -41,13 +45,18 @@ void BrushEngine::chooseTool(PaintTool tool) {
     if (std::exchange(eraserOn_, false))
         setCanvasBlending();
     status_.drawTool = tool;
-    rebuildTip();
+    setDotMat();
 }
 
 void BrushEngine::rebuildTip() {
-    tip_ = eraserOn_
-               ? eraserTip(status_.toolSize)
-               : loadTip(services_.folders.assets, status_.drawTool, status_.toolSize, status_.platformType);
+    if (eraserOn_)
+        setEraserTexture();
+    else
+        setDotMat();
+}
+
+void BrushEngine::setDotMat() {
+    tip_ = loadTip(services_.folders.assets, status_.drawTool, status_.toolSize, status_.platformType);
     if (!usesBucket())
         setCanvasBlending();
 }
@@ -84,15 +93,10 @@ void BrushEngine::beginStroke(Point q) {
     Stroke& stroke = stroke_.emplace(Stroke{plane, region, StrokePath(q), Trail(geometry_)});
     if (sketching)
         stroke.trail.sketchStrokeMap.emplace(geometry_.canvasWidth, geometry_.canvasHeight);
-    if (usesBucket()) {
-        const Fill fill = drawDotBucket(inkOf(stroke), *cell);
-        canvasOf(plane).pour(fill);
-        stroke.trail.dirtyBox = fill.box;
-        stroke.changes.paint = true;
-        return;
-    }
-    lay(stroke, drawDot(stroke.trail, tip_, inkOf(stroke), q));
-    canvasLayer_.schedule(kTickTimer, kTickSeconds, [this] { drawsch(); });
+    const ToolDots tool = toolDots();
+    lay(stroke, tool.firstDot(forTool(stroke), q));
+    if (tool.tickDots)
+        canvasLayer_.schedule(kTickTimer, kTickSeconds, [this] { drawsch(); });
 }
 
 void BrushEngine::addStrokePoint(Point q) {
@@ -106,22 +110,31 @@ void BrushEngine::drawsch() {
     std::vector<Point> points = stroke_->path.calcSmoothPoints();
     if (stroke_->plane == CanvasPlane::Sketch)
         points = bridgeGaps(points, kLongestSketchGap);
-    if (!usesBucket())
-        lay(*stroke_, drawDots(stroke_->trail, tip_, inkOf(*stroke_), points, services_.random));
+    if (const ToolDots tool = toolDots(); tool.tickDots)
+        lay(*stroke_, tool.tickDots(forTool(*stroke_), points));
 }
 
-Ink BrushEngine::inkOf(const Stroke& stroke) const {
-    if (status_.magicEnable && !sketchMode_ && !eraserOn_)
-        return {.regionMap = regions_.regionMap(), .magicIndex = colors_.magicIndex()};
-    return {.regionMap = regions_.regionMap(),
-            .color = eraserOn_ ? kWhite : currentRGB(),
-            .region = stroke.region};
+ToolDots BrushEngine::toolDots() const {
+    return toolDotsFor(status_.drawTool, eraserOn_, status_.magicEnable && !sketchMode_);
 }
 
-void BrushEngine::lay(Stroke& stroke, const std::optional<Stamp>& stamp) {
-    if (!stamp)
+ToolStroke BrushEngine::forTool(Stroke& stroke) const {
+    return {.trail = stroke.trail,
+            .tip = tip_,
+            .regionMap = regions_.regionMap(),
+            .currentRegion = stroke.currentRegion,
+            .currentRGB = currentRGB(),
+            .magicIndex = colors_.magicIndex(),
+            .random = services_.random};
+}
+
+void BrushEngine::lay(Stroke& stroke, const NewPaint& paint) {
+    if (!paint)
         return;
-    canvasOf(stroke.plane).stamp(*stamp);
+    if (const Fill* fill = std::get_if<Fill>(&*paint))
+        canvasOf(stroke.plane).pour(*fill);
+    else
+        canvasOf(stroke.plane).stamp(std::get<Stamp>(*paint));
     (eraserOn_ ? stroke.changes.erasure : stroke.changes.paint) = true;
 }
 
@@ -133,14 +146,17 @@ void BrushEngine::endStroke() {
 }
 
 void BrushEngine::finishStroke() {
-    if (!stroke_)
-        return;
-    const Trail& trail = stroke_->trail;
-    undoList_.push({.canvas = canvasOf(stroke_->plane),
+    if (stroke_)
+        makeBackAndRenderClear(*stroke_);
+}
+
+void BrushEngine::makeBackAndRenderClear(const Stroke& stroke) {
+    const Trail& trail = stroke.trail;
+    undoList_.push({.canvas = canvasOf(stroke.plane),
                     .box = trail.dirtyBox,
                     .filter = usesCrispTool() ? Filter::Nearest : Filter::Linear,
                     .counts = !eraserOn_,
-                    .changes = stroke_->changes,
+                    .changes = stroke.changes,
                     .line = trail.sketchStrokeMap ? sketchLineOf(*trail.sketchStrokeMap, trail.dirtyBox)
                                                   : SketchLine()});
     dropStroke();

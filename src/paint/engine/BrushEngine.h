@@ -2,6 +2,7 @@
 
 #include "app/AppLifecycle.h"
 #include "paint/engine/StrokePath.h"
+#include "paint/engine/ToolDots.h"
 #include "paint/engine/UndoList.h"
 
 #include <functional>
@@ -79,11 +80,15 @@ private:
     /// From the touch-down to the commit.
     struct Stroke {
         CanvasPlane plane;
-        std::optional<int> region; // None for a sketch line, which goes anywhere.
+        std::optional<int> currentRegion; // None for a sketch line, which goes anywhere.
         StrokePath path;
         Trail trail;
         Changes changes = {};
     };
+
+    void setCanvas(Renderer& renderer);
+    void setDotMat();
+    void setEraserTexture() { tip_ = eraserTip(status_.toolSize); }
 
     CanvasPlane planeFor(PaintTool tool, bool erasing) const;
     Canvas& canvasOf(CanvasPlane plane) { return canvases_.at(static_cast<std::size_t>(plane)); }
@@ -93,9 +98,11 @@ private:
     void setCanvasBlending();
     void finishStrokeUnlessOn(CanvasPlane plane);
 
-    Ink inkOf(const Stroke& stroke) const;
-    void lay(Stroke& stroke, const std::optional<Stamp>& stamp);
+    ToolDots toolDots() const;
+    ToolStroke forTool(Stroke& stroke) const;
+    void lay(Stroke& stroke, const NewPaint& paint);
     void drawsch();
+    void makeBackAndRenderClear(const Stroke& stroke);
     void dropStroke();
     Changes unsaved() const;
 

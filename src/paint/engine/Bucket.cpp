@@ -22,7 +22,7 @@ PixelBox boxOfRegionAt(const PixelMap& regionMap, Cell touched) {
 
 } // namespace
 
-Fill drawDotBucket(const Ink& ink, Cell touched) {
+Fill fillRegion(const Ink& ink, Cell touched) {
     const int region = ink.regionMap.at(touched.x, touched.row);
     const PixelBox box = boxOfRegionAt(ink.regionMap, touched);
     Image image(box.width(), box.height());

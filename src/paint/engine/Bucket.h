@@ -12,6 +12,6 @@ struct Fill {
 };
 
 /// Fills every pixel of the touched pixel's region, joined to it or not.
-Fill drawDotBucket(const Ink& ink, Cell touched);
+Fill fillRegion(const Ink& ink, Cell touched);
 
 } // namespace quendrow

@@ -19,13 +19,13 @@ Cell truncated(Point p) {
 
 /// Updates a pixel's `strokeAlpha` for one more dot, and gives its alpha in the stamp, which was `shown`.
 /// That is above `kFullAlpha` once the pixel has overflowed.
-int addDot(const DotRules& rules, int tipAlpha, int& strokeAlpha, int shown) {
-    if (rules.alpha == AlphaRule::Opaque)
+int addDot(AlphaRule rule, float dotGain, int tipAlpha, int& strokeAlpha, int shown) {
+    if (rule == AlphaRule::Opaque)
         return kFullAlpha;
-    if (rules.alpha == AlphaRule::Strongest)
+    if (rule == AlphaRule::Strongest)
         return strokeAlpha < tipAlpha ? strokeAlpha = tipAlpha : shown;
 
-    const int gained = static_cast<int>(static_cast<float>(strokeAlpha + tipAlpha) * rules.dotGain);
+    const int gained = static_cast<int>(static_cast<float>(strokeAlpha + tipAlpha) * dotGain);
     const int alpha = strokeAlpha == 0 ? tipAlpha : strokeAlpha + gained;
     strokeAlpha = std::min(alpha, kFullAlpha);
     return alpha;
@@ -74,14 +74,15 @@ private:
         const auto strokeAlphas = rowOf(trail_.strokeAlphaMap, onCanvas);
         const auto alphas = rowOf(alphas_, inKept);
         const auto regions = rowOf(regions_, inKept);
-        const DotRules rules = tip_.rules;
+        const AlphaRule rule = ink_.alpha;
+        const float dotGain = tip_.rules.dotGain;
         const std::optional<int> region = ink_.region;
 
         for (int i = 0; i < length; ++i) {
-            const bool frozen = rules.alpha == AlphaRule::BuildUpToFull && alphas[i] > kFullAlpha;
+            const bool frozen = rule == AlphaRule::BuildUpToFull && alphas[i] > kFullAlpha;
             if (frozen || mask[i] == 0 || (region && regionMap[i] != *region))
                 continue;
-            alphas[i] = addDot(rules, tipAlphas[i], strokeAlphas[i], alphas[i]);
+            alphas[i] = addDot(rule, dotGain, tipAlphas[i], strokeAlphas[i], alphas[i]);
             regions[i] = regionMap[i];
         }
         if (trail_.sketchStrokeMap) {
@@ -96,7 +97,7 @@ private:
         const Point corner{center.x - box_.width() * 0.5f + (kept_.minX - box_.minX),
                            center.y - trail_.geometry.canvasBottomOffset + box_.height() * 0.5f -
                                (kept_.minRow - box_.minRow)};
-        if (tip_.rules.alpha == AlphaRule::Opaque)
+        if (ink_.alpha == AlphaRule::Opaque)
             return {.position = corner, .anchor = kTopLeftAnchor};
         // Rounded here as the filter would, because exactly between two pixels a driver may pick either.
         return {.position = {std::floor(corner.x + 0.5f), std::ceil(corner.y - 0.5f)},

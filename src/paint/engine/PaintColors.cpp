@@ -43,10 +43,13 @@ Rgb magicColorOf(int region, int magicIndex) {
     return colorTable[region == 0 ? 0 : magicColorTable[place]];
 }
 
-PaintColors::PaintColors(const GameStatus& status, Random& random)
-    : status_(status), random_(random),
-      rainbowColors_(std::span(kRainbowRuns).subspan(random.below(2) * kRainbowRun, kRainbowLength)) {
+PaintColors::PaintColors(const GameStatus& status, Random& random) : status_(status), random_(random) {
+    setRainbowCol();
     setCurRGB(false);
+}
+
+void PaintColors::setRainbowCol() {
+    rainbowColors_ = std::span(kRainbowRuns).subspan(random_.below(2) * kRainbowRun, kRainbowLength);
 }
 
 void PaintColors::resetRainbow() {

@@ -28,6 +28,8 @@ public:
     int magicIndex() const { return magicIndex_; }
 
 private:
+    void setRainbowCol();
+
     const GameStatus& status_;
     Random& random_;
     std::span<const int> rainbowColors_;

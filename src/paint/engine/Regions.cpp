@@ -63,7 +63,7 @@ void Regions::removeLine(const SketchLine& line) {
         --fillMap_.at(cell.x, cell.row);
 }
 
-void Regions::removeAllLines() {
+void Regions::setEmptyCanvas() {
     std::ranges::fill(fillMap_.cells(), kOpenPixel);
 }
 

@@ -38,7 +38,7 @@ public:
 
     void addLine(const SketchLine& line);
     void removeLine(const SketchLine& line);
-    void removeAllLines();
+    void setEmptyCanvas();
 
 private:
     int floodfillEmpty(Cell seed);

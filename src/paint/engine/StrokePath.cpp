@@ -30,7 +30,8 @@ void appendCurve(std::vector<Point>& points, Point from, Point control, Point to
 } // namespace
 
 void StrokePath::add(Point q) {
-    if (glm::distance(strokePoints_.back(), q) > kShortestStep)
+    const Point lastPoint = strokePoints_.back();
+    if (glm::distance(lastPoint, q) > kShortestStep)
         strokePoints_.push_back(glm::clamp(q, -kFurthest, kFurthest));
 }
 

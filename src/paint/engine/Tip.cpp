@@ -25,9 +25,9 @@ constexpr std::array<SizeNumbers, kToolSizeCount> kSizes{{
     {40, 15, 14, 30, 16, 20},
 }};
 
-constexpr DotRules kBrushRules{.alpha = AlphaRule::BuildUpToFull, .dotSpacing = 1, .dotGain = 0.63f};
-constexpr DotRules kPencilRules{.alpha = AlphaRule::BuildUp, .dotSpacing = 0.5f, .dotGain = 0.225f};
-constexpr DotRules kEraserRules{.alpha = AlphaRule::Opaque, .dotSpacing = 1};
+constexpr DotRules kBrushRules{.dotSpacing = 1, .dotGain = 0.63f};
+constexpr DotRules kPencilRules{.dotSpacing = 0.5f, .dotGain = 0.225f};
+constexpr DotRules kEraserRules{.dotSpacing = 1};
 
 constexpr double kSoftTipStrength = 0.95;
 constexpr int kLightestSpeck = 154;
@@ -50,44 +50,51 @@ bool hasAlpha(Rgba pixel) {
     return pixel.a > 0;
 }
 
-Tip shapedByAlpha(Tip tip, const Path& file, double strength) {
-    const Image picture = loadTipPicture(file, tip.dotSize());
+void shapeByAlpha(Tip& tip, const Image& picture, double strength) {
     derive(tip.dotMask, picture, hasAlpha);
     derive(tip.dotAlpha, picture, [=](Rgba pixel) { return static_cast<int>(pixel.a * strength); });
-    return tip;
+}
+
+void setDrawParam(Tip& tip, PaintTool tool, const SizeNumbers& size, PlatformType platformType) {
+    if (tool == PaintTool::Brush)
+        tip.rules = kBrushRules;
+    else if (tool == PaintTool::Crayon)
+        tip.rules = {.dotSpacing = size.crayonSpacingBase, .spacingRange = size.crayonSpacingRange};
+    else if (tool == PaintTool::Spray)
+        tip.rules.dotSpacing = platformType == PlatformType::Pad9 ? size.spraySpacingPad9 : size.spraySpacing;
+    else if (tool == PaintTool::Pencil)
+        tip.rules = kPencilRules;
 }
 
 } // namespace
 
 Tip loadTip(const Path& assetFolder, PaintTool tool, int toolSize, PlatformType platformType) {
     const SizeNumbers& size = kSizes.at(toolSize - 1);
+    Tip tip(tool == PaintTool::Pencil ? size.pencilRadius : size.radius);
     const auto picture = [&](std::string_view name, int tens, int ones) {
-        return assetFolder / fmt::format("t{}{}{}.png", name, tens, ones);
+        return loadTipPicture(assetFolder / fmt::format("t{}{}{}.png", name, tens, ones), tip.dotSize());
     };
 
     switch (tool) {
     case PaintTool::Brush:
-        return shapedByAlpha(Tip(size.radius, kBrushRules), picture("brush", 0, toolSize), kSoftTipStrength);
-    case PaintTool::Crayon: {
-        const DotRules rules{AlphaRule::Strongest, size.crayonSpacingBase, size.crayonSpacingRange};
-        return shapedByAlpha(Tip(size.radius, rules), picture("crayon", 0, toolSize), kSoftTipStrength);
-    }
-    case PaintTool::Spray: {
-        const float spacing = platformType == PlatformType::Pad9 ? size.spraySpacingPad9 : size.spraySpacing;
-        Tip tip(size.radius, {AlphaRule::Opaque, spacing});
-        derive(tip.dotMask, loadTipPicture(picture("spray", 0, toolSize), tip.dotSize()),
+        shapeByAlpha(tip, picture("brush", 0, toolSize), kSoftTipStrength);
+        break;
+    case PaintTool::Crayon:
+        shapeByAlpha(tip, picture("crayon", 0, toolSize), kSoftTipStrength);
+        break;
+    case PaintTool::Spray:
+        derive(tip.dotMask, picture("spray", 0, toolSize),
                [](Rgba pixel) { return pixel.r <= kLightestSpeck; });
-        return tip;
+        break;
+    case PaintTool::Pencil:
+        shapeByAlpha(tip, picture("pencil", toolSize - 1, 1), 1);
+        derive(tip.pencilLineMask, picture("pencil", toolSize - 1, 2), hasAlpha);
+        break;
+    case PaintTool::Bucket:
+        break;
     }
-    case PaintTool::Pencil: {
-        Tip tip = shapedByAlpha(Tip(size.pencilRadius, kPencilRules), picture("pencil", toolSize - 1, 1), 1);
-        derive(tip.pencilLineMask, loadTipPicture(picture("pencil", toolSize - 1, 2), tip.dotSize()),
-               hasAlpha);
-        return tip;
-    }
-    default:
-        return Tip();
-    }
+    setDrawParam(tip, tool, size, platformType);
+    return tip;
 }
 
 Tip eraserTip(int toolSize) {

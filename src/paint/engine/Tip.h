@@ -6,17 +6,8 @@
 
 namespace quendrow {
 
-/// What a dot does to the alpha that its stroke has already left on a pixel.
-enum class AlphaRule {
-    BuildUp,       ///< Multiplies it by the gain.
-    BuildUpToFull, ///< The same, and a pixel that has overflowed is left alone for the rest of the tick.
-    Strongest,     ///< Raises it to the tip's alpha.
-    Opaque,        ///< Covers the pixel, whatever was there.
-};
-
-/// How one tool lays its dots.
+/// How closely one tool lays its dots, and how fast they build up.
 struct DotRules {
-    AlphaRule alpha = AlphaRule::Opaque;
     float dotSpacing = 1; ///< A dot must be further than this from the last one, on either axis.
     int spacingRange = 0; ///< If not 0, a random number below it is added to the spacing of each dot.
     float dotGain = 0;

@@ -9,9 +9,9 @@ constexpr int kFirstUndoTag = 610;
 } // namespace
 
 void UndoList::push(FinishedStroke stroke) {
-    if (entries_.size() == kUndoDepth)
+    if (undoTop() == kUndoDepth)
         bakeOldest();
-    const int tag = kFirstUndoTag + (oldestTag_ + static_cast<int>(entries_.size())) % kUndoDepth;
+    const int tag = kFirstUndoTag + (oldestTag_ + undoTop()) % kUndoDepth;
     Sprite& sprite = stroke.canvas.cutStroke(stroke.box, stroke.filter, tag);
     regions_.addLine(stroke.line);
     if (stroke.counts)
@@ -32,7 +32,7 @@ bool UndoList::pop() {
         return false;
     const auto& [stroke, sprite] = entries_.back();
     sprite.remove();
-    regions_.removeLine(stroke.line);
+    runEmptyBack();
     if (stroke.counts)
         --strokeCount_;
     entries_.pop_back();
@@ -43,7 +43,7 @@ void UndoList::clear() {
     for (const Entry& entry : entries_)
         entry.sprite.remove();
     entries_.clear();
-    regions_.removeAllLines();
+    regions_.setEmptyCanvas();
     strokeCount_ = 0;
     markSaved();
 }

@@ -52,7 +52,10 @@ private:
         Sprite& sprite;
     };
 
+    int undoTop() const { return static_cast<int>(entries_.size()); }
     void bakeOldest();
+    /// Opens the areas that the latest stroke closed.
+    void runEmptyBack() { regions_.removeLine(entries_.back().stroke.line); }
 
     Regions& regions_;
     std::deque<Entry> entries_;

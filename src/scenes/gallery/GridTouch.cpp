@@ -20,8 +20,8 @@ void GridTouch::press(Point finger) {
         return;
     const int ID = rows_[*index].ID;
     pressedId_ = ID;
-    pressHighlight_.show(grid_.placeInList(*index), selections_ ? 0 : kHighlightDelay);
-    if (!selections_)
+    pressHighlight_.show(grid_.placeInList(*index), deleteMode() ? 0 : kHighlightDelay);
+    if (!deleteMode())
         scene_.scheduleOnce(kLongPressTimer, kLongPressSeconds, [this, ID] { checkDel(ID); });
 }
 
@@ -35,7 +35,7 @@ std::optional<int> GridTouch::release(Point finger) {
     const auto index = grid_.scroll().release() ? grid_.pictureAt(finger) : std::nullopt;
     if (!index || rows_[*index].ID != pressedId_)
         return std::nullopt;
-    if (!selections_)
+    if (!deleteMode())
         return index;
     if (const auto [entry, added] = selections_->insert(rows_[*index].ID); !added)
         selections_->erase(entry);
@@ -68,7 +68,7 @@ void GridTouch::delBackCall() {
 
 void GridTouch::chkchkList() {
     grid_.showTicks(selections_);
-    if (selections_)
+    if (deleteMode())
         bars_.showDeleteMenu(!selections_->empty());
     else
         bars_.hideDeleteMenu();

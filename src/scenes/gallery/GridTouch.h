@@ -19,11 +19,12 @@ public:
     /// Ends a press or a drag with no tap.
     void letGo();
 
-    bool isTicked(int index) const { return selections_ && selections_->contains(rows_[index].ID); }
+    bool isTicked(int index) const { return deleteMode() && selections_->contains(rows_[index].ID); }
     /// Leaves delete mode, with a click.
     void delBackCall();
 
 private:
+    bool deleteMode() const { return selections_.has_value(); }
     void endPress();
     void checkDel(int ID);
     void chkchkList();

@@ -39,13 +39,13 @@ void PictureStrip::press(Point finger) {
     if (isHeld())
         return;
     swipeStartX_ = static_cast<int>(finger.x);
-    pressedAtRest_ = std::exchange(viewerTouchState_, Pressed) == Idle;
+    viewerPrevState_ = std::exchange(viewerTouchState_, Pressed);
 }
 
 void PictureStrip::move(Point finger) {
-    curTouchX_ = finger.x;
+    viewerCurTouchX_ = finger.x;
     if (viewerTouchState_ == Pressed) {
-        prevTouchX_ = finger.x;
+        viewerPrevTouchX_ = finger.x;
         viewerTouchState_ = Dragging;
     }
 }
@@ -55,10 +55,10 @@ bool PictureStrip::release(Point finger) {
         return false;
     viewerTouchState_ = Released;
     const int travel = static_cast<int>(finger.x) - swipeStartX_;
-    const Side side = travel < 0 ? kNext : kPrevious;
-    if (std::abs(travel) < kSwipeThreshold || !rows_.has(viewerIndex_ + side))
+    const Side swipeDirection = travel < 0 ? kNext : kPrevious;
+    if (std::abs(travel) < kSwipeThreshold || !rows_.has(viewerIndex_ + swipeDirection))
         return false;
-    decideNextImage(side);
+    decideNextImage(swipeDirection);
     return true;
 }
 
@@ -76,14 +76,14 @@ void PictureStrip::touchAnimated2() {
 
 void PictureStrip::followFinger() {
     float& stripPos = viewerLayer_.position.x;
-    const int units = static_cast<int>(curTouchX_ - prevTouchX_);
-    prevTouchX_ = curTouchX_;
-    const bool beyondAnEnd = stripPos > restFor(0) || stripPos < restFor(rows_.recordCount() - 1);
+    const int units = static_cast<int>(viewerCurTouchX_ - viewerPrevTouchX_);
+    viewerPrevTouchX_ = viewerCurTouchX_;
+    const bool beyondAnEnd = stripPos > stripMax() || stripPos < stripMin();
     stripPos += beyondAnEnd ? units / 2 : units;
 
     // A strip that was caught in motion may still show the picture it is leaving, which has to stay.
     const float stripBase = restFor(viewerIndex_);
-    if (pressedAtRest_ && stripPos != stripBase)
+    if (viewerPrevState_ == Idle && stripPos != stripBase)
         setNextImage(stripPos < stripBase ? kNext : kPrevious);
 }
 
@@ -106,7 +106,7 @@ void PictureStrip::setNextImage(Side side) {
 }
 
 void PictureStrip::decideNextImage(Side side) {
-    setNextImage(side);
+    setNextImage2(side);
     viewerSlots_[kShown - side] = std::move(viewerSlots_[kShown]);
     viewerSlots_[kShown] = std::move(viewerSlots_[kShown + side]);
     viewerIndex_ += side;

@@ -39,11 +39,15 @@ private:
     bool isHeld() const;
     /// The strip's x that centres a picture.
     float restFor(int index) const { return (originIndex_ - index) * static_cast<float>(viewerPitch_); }
+    float stripMax() const { return restFor(0); }
+    float stripMin() const { return restFor(rows_.recordCount() - 1); }
     std::unique_ptr<FullSizePicture> load(int index) const;
 
     void followFinger();
     void setAnimate2();
+    /// Both load the neighbour on one side in place of the other: during a drag, and for a swipe.
     void setNextImage(Side side);
+    void setNextImage2(Side side) { setNextImage(side); }
     void decideNextImage(Side side);
 
     CommonS& scene_;
@@ -55,10 +59,10 @@ private:
     std::array<std::unique_ptr<FullSizePicture>, 3> viewerSlots_; // Previous, shown, next.
 
     ScrollTouchState viewerTouchState_ = ScrollTouchState::Idle;
-    bool pressedAtRest_ = true;
+    ScrollTouchState viewerPrevState_ = ScrollTouchState::Idle; // When the finger came down.
     int swipeStartX_ = 0;
-    float prevTouchX_ = 0;
-    float curTouchX_ = 0;
+    float viewerPrevTouchX_ = 0;
+    float viewerCurTouchX_ = 0;
 };
 
 } // namespace quendrow

@@ -85,7 +85,7 @@ void KineticScroll::touchAnimated() {
     else
         return;
     layer_->position = {0, scrollPos_};
-    bar_.follow(scrollPos_, range_, state_ != Idle);
+    bar_.setPositionScrollBar(scrollPos_, range_, state_ != Idle);
 }
 
 void KineticScroll::followFinger() {

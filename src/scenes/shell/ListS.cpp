@@ -53,10 +53,10 @@ bool ListS::setUp() {
 void ListS::displayMainMenu() {
     const ListLayout& layout = kLayouts[status.platformType];
     addBackdrop(*this, kBackground, "bgwhite.png");
-    Sprite& bar = addStrip(kBottomBar, "bgtopbottom.png", 0, layout.barHeight);
-    bar.add<Menu>(kHomeMenu, size)
-        .add<Button>({}, buttonPictures("btnhome.png"), bar.position, layout.buttonScale,
-                     [this] { moveToHome(); });
+    Sprite& listBottomBar = addStrip(kBottomBar, "bgtopbottom.png", 0, layout.barHeight);
+    auto& subMenu = listBottomBar.add<Menu>(kHomeMenu, size);
+    subMenu.add<Button>({}, buttonPictures("btnhome.png"), listBottomBar.position, layout.buttonScale,
+                        [this] { moveToHome(); });
     addItems();
     setScrollRange();
     if (returnedFromColoring_)
@@ -109,8 +109,8 @@ void ListS::touchesBegan(Touches touches) {
         kLayouts[status.platformType].barHeight + kThumbnailGrids[status.platformType].touchMargin;
     if (!touch || touch->location.y < lowest || !scroll_.press(touch->location) || scroll_.flinging())
         return;
-    if (const auto item = itemAt(touch->location))
-        pressHighlight_.show(listLayer_.childByTag(kFrames.nth(*item).tag)->position, kHighlightDelay);
+    if (const auto pressedItem = itemAt(touch->location))
+        pressHighlight_.show(listLayer_.childByTag(kFrames.nth(*pressedItem).tag)->position, kHighlightDelay);
 }
 
 void ListS::touchesMoved(Touches touches) {

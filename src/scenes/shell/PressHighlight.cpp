@@ -17,15 +17,17 @@ PressHighlight::PressHighlight(const CommonS& scene, Node& listLayer)
       patch_(listLayer) {}
 
 void PressHighlight::show(Point place, double afterSeconds) {
-    listLayer_.scheduleOnce(kShowTimer, afterSeconds, [this, place] {
-        patch_.clear();
-        patch_.add<Sprite>(kHighlight, picture_, place);
-    });
+    listLayer_.scheduleOnce(kShowTimer, afterSeconds, [this, place] { listTouchStart(place); });
+}
+
+void PressHighlight::listTouchStart(Point place) {
+    patch_.clear();
+    patch_.add<Sprite>(kHighlight, picture_, place);
 }
 
 void PressHighlight::hide() {
     listLayer_.unschedule(kShowTimer);
-    listLayer_.scheduleOnce(kHideTimer, 0, [this] { patch_.clear(); });
+    listLayer_.scheduleOnce(kHideTimer, 0, [this] { listTouchEnd(); });
 }
 
 } // namespace quendrow

@@ -15,6 +15,9 @@ public:
     void hide();
 
 private:
+    void listTouchStart(Point place);
+    void listTouchEnd() { patch_.clear(); }
+
     Node& listLayer_;
     Picture picture_;
     NodeGroup patch_;

@@ -35,7 +35,7 @@ void ScrollBar::remove() {
         std::exchange(thumb_, nullptr)->remove();
 }
 
-void ScrollBar::follow(float scrollPos, const ScrollRange& range, bool moving) {
+void ScrollBar::setPositionScrollBar(float scrollPos, const ScrollRange& range, bool moving) {
     if (!thumb_)
         return;
     if (moving && std::exchange(barHidden_, false)) {

@@ -27,7 +27,7 @@ public:
     void remove();
 
     /// Does nothing while there is no thumb.
-    void follow(float scrollPos, const ScrollRange& range, bool moving);
+    void setPositionScrollBar(float scrollPos, const ScrollRange& range, bool moving);
 
 private:
     CommonS& scene_;

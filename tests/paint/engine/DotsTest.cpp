@@ -1,4 +1,4 @@
-#include "paint/engine/Dots.h"
+#include "paint/engine/ToolDots.h"
 
 #include "Grids.h"
 #include "support/Sandbox.h"
@@ -10,8 +10,9 @@ constexpr Rgb kRed{200, 10, 0};
 
 /// Square tips of one alpha on the 768 x 804 canvas, whose top edge is at y = 924.
 struct Dots : testing::Test {
-    /// With the rules of a real tool.
-    static Tip tipOf(PaintTool tool, int radius, int alpha, int toolSize = 1) {
+    /// With the rules of a real tool, which paints from here on.
+    Tip tipOf(PaintTool tool, int radius, int alpha, int toolSize = 1) {
+        toolDots = toolDotsFor(tool, false, false);
         Tip tip(radius, loadTip(assetFolder(), tool, toolSize, PlatformType::Pad9).rules);
         std::ranges::fill(tip.dotMask.cells(), 1);
         std::ranges::fill(tip.dotAlpha.cells(), alpha);
@@ -19,9 +20,11 @@ struct Dots : testing::Test {
     }
     static Point at(float x, float row) { return {x, 924 - row}; }
 
-    Stamp dot(const Tip& tip, Point point) { return drawDot(trail, tip, ink, point).value_or(Stamp()); }
+    static Stamp stampOf(const NewPaint& paint) { return paint ? std::get<Stamp>(*paint) : Stamp(); }
+    ToolStroke strokeOf(const Tip& tip) { return {trail, tip, regionMap, 1, kRed, 0, random}; }
+    Stamp dot(const Tip& tip, Point point) { return stampOf(toolDots.firstDot(strokeOf(tip), point)); }
     Stamp dots(const Tip& tip, const std::vector<Point>& points) {
-        return drawDots(trail, tip, ink, points, random).value_or(Stamp());
+        return stampOf(toolDots.tickDots(strokeOf(tip), points));
     }
     Grid touched(const PixelBox& box) {
         return gridOf(box, [&](int x, int row) { return trail.strokeAlphaMap.at(x, row) > 0 ? '#' : '.'; });
@@ -29,7 +32,7 @@ struct Dots : testing::Test {
 
     CanvasGeometry geometry{deviceOf(PlatformType::Pad9)};
     PixelMap regionMap{768, 804, 1};
-    Ink ink{regionMap, kRed, 1};
+    ToolDots toolDots{};
     Trail trail{geometry};
     Random random{1};
 };
@@ -79,6 +82,22 @@ TEST_F(Dots, TheCrayonSpacesItsDotsAtRandom) {
     EXPECT_GT(hitsAt(6.5f), 0);
     EXPECT_LT(hitsAt(19), 200);
     EXPECT_EQ(hitsAt(19.5f), 200);
+}
+
+TEST_F(Dots, MagicChangesAToolsColourButNotItsCover) {
+    for (const PaintTool tool : {PaintTool::Brush, PaintTool::Crayon, PaintTool::Spray, PaintTool::Pencil}) {
+        const Tip tip = tipOf(tool, 30, 60);
+        const auto paintTwice = [&](bool magic) {
+            toolDots = toolDotsFor(tool, false, magic);
+            trail = Trail(geometry);
+            const Rgba first = dot(tip, at(100, 100)).image.at(55, 30);
+            return std::array{first, dots(tip, {at(125, 100), at(150, 100)}).image.at(40, 30)};
+        };
+        const auto plain = paintTwice(false);
+        const Rgb color = magicColorOf(1, 0);
+        EXPECT_THAT(paintTwice(true),
+                    ElementsAre(withAlpha(color, plain[0].a), withAlpha(color, plain[1].a)));
+    }
 }
 
 TEST_F(Dots, PointsWithinTheSpacingOnBothAxesOnlyWidenTheBox) {
