@@ -7,8 +7,8 @@
 
 namespace quendrow {
 
-/// The colouring pictures are numbered from 1 and all have this size.
-constexpr int kLineArtCount = 59;
+/// The colouring pictures are numbered from 1 and all have this size. The build counts their sources.
+constexpr int kLineArtCount = QUENDROW_LINE_ART_COUNT;
 constexpr int kLineArtWidth = 768;
 constexpr int kLineArtHeight = 983;
 

@@ -33,7 +33,7 @@ std::string firstFault(const Image& lineArt, const Image& ink, const std::vector
     labelRegions(regions, seeds, type);
     for (const RegionSeed& seed : seeds) {
         const auto pixel = seedPixel(seed, type);
-        if (pixel && lines.at(pixel->x, pixel->y) == kLinePixel)
+        if (pixel && lines.at(pixel->x, pixel->y) == kLineRegion)
             return fmt::format("seed {} lands on a line at ({}, {})", seed.id, pixel->x, pixel->y);
         if (pixel && regions.at(pixel->x, pixel->y) != seed.id)
             return fmt::format("region {} merges with another at ({}, {})", seed.id, pixel->x, pixel->y);
@@ -43,10 +43,10 @@ std::string firstFault(const Image& lineArt, const Image& ink, const std::vector
     const int* region = regions.cells().data();
     const Rgba* cover = ink.pixels.data();
     for (int i = 0; i < ink.width * ink.height; ++i)
-        if (cover[i].a < 255 && (region[i] == kUnlabelled || region[i] == kLinePixel))
+        if (cover[i].a < 255 && (region[i] == kUnlabelledRegion || region[i] == kLineRegion))
             return fmt::format("{} at ({}, {})",
-                               region[i] == kLinePixel ? "a white rim" : "an unlabelled pixel", i % ink.width,
-                               i / ink.width);
+                               region[i] == kLineRegion ? "a white rim" : "an unlabelled pixel",
+                               i % ink.width, i / ink.width);
     return {};
 }
 

@@ -15,7 +15,8 @@ PixelMap lineTest(const Image& lineArt, const PictureFormat& format) {
     PixelMap map(kLineArtWidth, format.artHeight);
     for (int row = 0; row < map.height(); ++row)
         for (int x = 0; x < map.width(); ++x)
-            map.at(x, row) = lineArt.at(x, format.artTop + row) == kLineCore ? kLinePixel : kUnlabelled;
+            map.at(x, row) =
+                lineArt.at(x, format.artTop + row) == kLineCore ? kLineRegion : kUnlabelledRegion;
     return map;
 }
 
@@ -34,7 +35,7 @@ PixelMap resampled(const Image& lineArt, const PictureFormat& format) {
             const float value = source.at(x0, y0) * (1 - fx) * (1 - fy) +
                                 source.at(x0 + 1, y0) * fx * (1 - fy) +
                                 source.at(x0, y0 + 1) * fy * (1 - fx) + source.at(x0 + 1, y0 + 1) * (fx * fy);
-            map.at(x, row) = static_cast<int>(value) > kLightestLine ? kUnlabelled : kLinePixel;
+            map.at(x, row) = static_cast<int>(value) > kLightestLine ? kUnlabelledRegion : kLineRegion;
         }
     }
     return map;

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "app/Device.h"
-#include "paint/engine/PixelMap.h"
+#include "paint/engine/Regions.h"
 #include "platform/gfx/Image.h"
 #include "platform/system/Files.h"
 
 namespace quendrow {
-
-/// What a region map holds where it holds no region id.
-constexpr int kLinePixel = 0;
-constexpr int kUnlabelled = 255;
 
 /// A colouring picture in straight RGBA; nothing, with a log line, when it is missing, broken or not of the
 /// one size that all of them have.

@@ -1,12 +1,13 @@
 #include "scenes/drawing/FillMapFile.h"
 
+#include "paint/engine/Regions.h"
+
 #include <algorithm>
 
 namespace quendrow {
 namespace {
 
-constexpr int kOpen = 1;
-constexpr int kClosed = 2;
+constexpr int kClosedPixel = 2;
 constexpr int kEndMark = 100;
 constexpr std::size_t kRecordSize = 8;
 
@@ -26,9 +27,10 @@ Bytes encodeFillMap(const PixelMap& fillMap) {
     Bytes data;
     const auto cells = fillMap.cells();
     for (auto run = cells.begin(); run != cells.end();) {
-        const bool open = *run == kOpen;
-        const auto end = std::find_if(run, cells.end(), [open](int cell) { return (cell == kOpen) != open; });
-        appendRecord(data, open ? kOpen : kClosed, static_cast<std::uint32_t>(end - run));
+        const bool open = *run == kOpenPixel;
+        const auto end =
+            std::find_if(run, cells.end(), [open](int cell) { return (cell == kOpenPixel) != open; });
+        appendRecord(data, open ? kOpenPixel : kClosedPixel, static_cast<std::uint32_t>(end - run));
         run = end;
     }
     appendRecord(data, kEndMark, 0);
@@ -36,11 +38,11 @@ Bytes encodeFillMap(const PixelMap& fillMap) {
 }
 
 PixelMap decodeFillMap(ByteView data, int width, int height) {
-    PixelMap fillMap(width, height, kOpen);
+    PixelMap fillMap(width, height, kOpenPixel);
     std::span<int> rest = fillMap.cells();
     for (; data.size() >= kRecordSize; data = data.subspan(kRecordSize)) {
         const int value = readField(data);
-        if (value != kOpen && value != kClosed)
+        if (value != kOpenPixel && value != kClosedPixel)
             break;
         const auto count = std::clamp<std::ptrdiff_t>(readField(data.subspan(4)), 0, std::ssize(rest));
         std::ranges::fill(rest.first(count), value);
