@@ -12,6 +12,10 @@ AppLifecycle::AppLifecycle(Services services, SceneTable scenes, const ScreenMet
     director_.setDesignSize(
         {static_cast<float>(status_.designWidth), static_cast<float>(status_.designHeight)});
     director_.renderer().enableDepthTest();
+    // Nearly every scene cuts its paper, bars and veil from these, and they are large and slow to decode.
+    for (const char* sheet :
+         {"bgwhite.png", "bgtopbottom.png", "bgmiddlemenu2.png", "bgtransblack.png", "bgbtntrans.png"})
+        director_.textures().keep(sheet);
     director_.replaceScene(scenes_.intro(*this));
 }
 

@@ -14,6 +14,8 @@ SharedTexture TextureCache::get(const std::string& name) {
     SharedTexture texture = entry.lock();
     if (!texture)
         entry = texture = loadTexture(assetFolder_ / name);
+    if (const auto kept = kept_.find(name); kept != kept_.end())
+        kept->second = texture;
     return texture;
 }
 

@@ -18,10 +18,13 @@ public:
     explicit TextureCache(Path assetFolder) : assetFolder_(std::move(assetFolder)) {}
 
     SharedTexture get(const std::string& name);
+    /// Makes an exception of one texture: once loaded, it stays for as long as the cache does.
+    void keep(const std::string& name) { kept_.try_emplace(name); }
 
 private:
     Path assetFolder_;
     std::map<std::string, std::weak_ptr<const Texture>> textures_;
+    std::map<std::string, SharedTexture> kept_;
 };
 
 } // namespace quendrow
