@@ -1,8 +1,8 @@
 #include "Bench.h"
 
-#include "app/PictureFormat.h"
 #include "platform/gfx/RenderTarget.h"
 #include "scenes/coloring/RegionSeedFile.h"
+#include "scenes/shell/ListS.h"
 #include "support/Child.h"
 
 #include <ranges>

@@ -7,8 +7,7 @@
 
 namespace quendrow {
 
-/// The colouring pictures are numbered from 1 and all have this size. The build counts their sources.
-constexpr int kLineArtCount = QUENDROW_LINE_ART_COUNT;
+/// Every colouring picture has this size.
 constexpr int kLineArtWidth = 768;
 constexpr int kLineArtHeight = 983;
 

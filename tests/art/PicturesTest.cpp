@@ -3,6 +3,7 @@
 #include "platform/gfx/RenderTarget.h"
 #include "scenes/coloring/LineArt.h"
 #include "scenes/coloring/RegionSeedFile.h"
+#include "scenes/shell/ListS.h"
 #include "support/Matchers.h"
 #include "support/Sandbox.h"
 

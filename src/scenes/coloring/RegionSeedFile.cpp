@@ -1,6 +1,6 @@
 #include "scenes/coloring/RegionSeedFile.h"
 
-#include "app/PictureFormat.h"
+#include "app/PageMapping.h"
 #include "paint/engine/FloodFill.h"
 
 #include <charconv>
@@ -29,24 +29,6 @@ std::optional<Point> parsePoint(std::string text) {
         return std::nullopt;
     const auto y = std::from_chars(x.ptr + 1, last, point.y);
     return y.ec == std::errc() && y.ptr == last ? std::optional(point) : std::nullopt;
-}
-
-// Each line is worked out in double precision and kept as a float, and the bake places seeds by the same
-// rule.
-Point onPad9(Point seed) {
-    return {seed.x * 1.024, seed.y * 1.02395833333 - 90};
-}
-
-Point onPhone(Point seed) {
-    return {onPad9(seed).x * 0.8333, onPad9(seed).y * 0.8333};
-}
-
-Point onPhoneHD(Point seed) {
-    return seed;
-}
-
-Point onPad(Point seed) {
-    return {seed.x, seed.y - 22};
 }
 
 using Seeds = std::span<const RegionSeed>;
@@ -92,8 +74,7 @@ std::vector<RegionSeed> loadRegionSeeds(const Path& assetFolder, int pictureNo) 
 }
 
 std::optional<glm::ivec2> seedPixel(const RegionSeed& seed, PlatformType type) {
-    constexpr PerDevice<Point (*)(Point)> kMappings{onPhone, onPhoneHD, onPad, onPad9};
-    const Point p = kMappings[type](seed.position);
+    const Point p = seedToCanvas(seed.position, type);
     const PictureFormat& format = kPictureFormats[type];
     // Tested before truncating, which would overflow on a wild value. Anything above -1 truncates to 0.
     if (p.x > -1 && p.x < format.canvasWidth && p.y > -1 && p.y < format.canvasHeight)

@@ -1,7 +1,8 @@
 #include "scenes/shell/ListS.h"
 
-#include "app/PictureFormat.h"
 #include "scenes/shell/ThumbnailGrid.h"
+
+#include <fmt/core.h>
 
 namespace quendrow {
 namespace {

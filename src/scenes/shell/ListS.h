@@ -5,6 +5,9 @@
 
 namespace quendrow {
 
+/// The colouring pictures are numbered from 1. The build counts their sources.
+constexpr int kLineArtCount = QUENDROW_LINE_ART_COUNT;
+
 /// The picture list: an empty page and then every line-art picture, in three scrolling columns.
 class ListS final : public CommonS {
 public:

@@ -44,6 +44,8 @@ void writePng(const std::filesystem::path& file, const Bitmap& bitmap) {
     const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> encoder(spng_ctx_new(SPNG_CTX_ENCODER),
                                                                       spng_ctx_free);
     check(spng_set_png_stream(encoder.get(), append, &bytes));
+    // Flat artwork packs well without row filters, and loads faster.
+    check(spng_set_option(encoder.get(), SPNG_FILTER_CHOICE, SPNG_DISABLE_FILTERING));
     check(spng_set_ihdr(encoder.get(), &header));
     check(spng_encode_image(encoder.get(), bitmap.pixels.data(), bitmap.pixels.size() * sizeof(Rgba),
                             SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE));

@@ -1,30 +1,16 @@
 #pragma once
 
+#include "app/PageMapping.h"
 #include "pictures/Grid.h"
 
 #include <array>
 
 namespace quendrow::bake {
 
-inline constexpr int kPageWidth = 768;
-inline constexpr int kPageHeight = 983;
-
-/// Seeds are written in the coordinates of the page scaled to this size.
-inline constexpr int kSeedSpaceWidth = 750;
-inline constexpr int kSeedSpaceHeight = 960;
-
-/// How one device class crops and resamples a page, and where it puts a seed. The arithmetic is the
-/// colouring scene's, rounding for rounding.
+/// What one device class makes of a page, by the app's own rules.
 struct DeviceView {
     const char* name;
-    int canvasWidth;
-    int canvasHeight;
-    int firstRow;
-    int rowCount;
-    /// Seed space to canvas: stretch, move up, then shrink.
-    double seedStretchX = 1;
-    double seedStretchY = 1;
-    double seedShrink = 1;
+    PlatformType type;
 
     /// The line pixels of the canvas, given those of the page.
     Mask resample(const Mask& pageLines) const;
@@ -38,23 +24,10 @@ struct DeviceView {
 
 /// Tightest crop first: a seed chosen for it usually serves all the others.
 inline constexpr std::array<DeviceView, 4> kDeviceViews{{
-    {.name = "Phone",
-     .canvasWidth = 640,
-     .canvasHeight = 670,
-     .firstRow = 90,
-     .rowCount = 804,
-     .seedStretchX = 1.024,
-     .seedStretchY = 1.02395833333,
-     .seedShrink = 0.8333},
-    {.name = "Pad9",
-     .canvasWidth = 768,
-     .canvasHeight = 804,
-     .firstRow = 90,
-     .rowCount = 804,
-     .seedStretchX = 1.024,
-     .seedStretchY = 1.02395833333},
-    {.name = "Pad", .canvasWidth = 750, .canvasHeight = 920, .firstRow = 22, .rowCount = 940},
-    {.name = "PhoneHD", .canvasWidth = 750, .canvasHeight = 960, .firstRow = 0, .rowCount = 983},
+    {"Phone", PlatformType::Phone},
+    {"Pad9", PlatformType::Pad9},
+    {"Pad", PlatformType::Pad},
+    {"PhoneHD", PlatformType::PhoneHD},
 }};
 
 } // namespace quendrow::bake

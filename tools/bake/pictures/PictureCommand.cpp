@@ -24,7 +24,7 @@ struct Options {
 
 /// White only hides the shapes behind it, so it counts as paper, like the undrawn page.
 Ink inkOf(const Svg& drawing, int width, int height) {
-    const Bitmap bitmap = drawing.render(width, height, {.width = kPageWidth, .height = kPageHeight});
+    const Bitmap bitmap = drawing.render(width, height, {.width = kLineArtWidth, .height = kLineArtHeight});
     Ink ink(width, height);
     ink.forEachCell([&](Cell cell) {
         const Rgba pixel = bitmap.at(cell.x, cell.y);
@@ -34,7 +34,7 @@ Ink inkOf(const Svg& drawing, int width, int height) {
 }
 
 Bitmap lineArtOf(const LineArt& art) {
-    Bitmap bitmap(kPageWidth, kPageHeight);
+    Bitmap bitmap(kLineArtWidth, kLineArtHeight);
     art.ink.forEachCell([&](Cell cell) {
         bitmap.at(cell.x, cell.y) = art.core[cell] ? kLineCore : Rgba{.a = art.ink[cell]};
     });
@@ -53,8 +53,8 @@ Bitmap thumbnailOf(const Svg& drawing) {
 
 void bakePicture(const Options& options) try {
     const Svg drawing(options.source);
-    drawing.requireSize(kPageWidth, kPageHeight);
-    const ColoringPage page = makeColoringPage(inkOf(drawing, kPageWidth, kPageHeight));
+    drawing.requireSize(kLineArtWidth, kLineArtHeight);
+    const ColoringPage page = makeColoringPage(inkOf(drawing, kLineArtWidth, kLineArtHeight));
     writePng(options.folder / fmt::format("{:02}.png", options.number), lineArtOf(page.art));
     writeFile(options.folder / fmt::format("dict{}.plist", options.number), seedFileText(page.seeds));
     writePng(options.folder / fmt::format("al{:02}.png", options.number), thumbnailOf(drawing));
