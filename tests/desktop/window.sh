@@ -38,6 +38,8 @@ bothBarsAreUp() { shows 10 10 $bar && shows 10 1000 $bar; }
 Xvfb -displayfd 3 -fbdir . -nolisten tcp -screen 0 $((width + 2 * margin))x$((height + 2 * margin))x24 3>display 2>/dev/null &
 await "the display" test -s display
 export DISPLAY=:$(<display) SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+# Otherwise D-Bus tries to launch a bus for this display, and leaks in the attempt.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 "$program" --data-dir data --export-dir exports >printed 2>errors &
 app=$!
 
