@@ -56,6 +56,9 @@ Outcome run(const Path& file, const std::string& sql) {
 } // namespace
 
 bool PictureRegistry::openDB() const {
+    // A process killed early in a write leaves a journal, which SQLite clears only with its next write.
+    if (fileExists(pictureDbPath.string() + "-journal"))
+        run(pictureDbPath, "pragma user_version = 0");
     // SQLite stores this text, blanks and all, so it stays the same as in the registries already out there.
     return run(pictureDbPath,
                fmt::format("create table IF NOT EXISTS dbDrell({0}"

@@ -126,6 +126,9 @@ FileTransaction::~FileTransaction() {
 }
 
 bool FileTransaction::stage(const Path& file, ByteView content) {
+    // An earlier commit may still be waiting to be undone, and its backups have the names that ours will.
+    if (files_.empty() && !recover(file.parent_path()))
+        return false;
     files_.push_back(file);
     const bool written = writeAndSync(stagedName(file), content);
     // What part of it was written must never be committed.
@@ -144,25 +147,29 @@ bool FileTransaction::commit(const std::function<bool()>& confirm) {
     if (unmoved == files_.end() && confirm())
         return true;
 
-    for (const Path& file : std::span(files_.begin(), unmoved)) {
-        if (fileExists(backupName(file)))
-            moveFile(backupName(file), file);
-        else
-            removeFile(file);
-    }
+    // A staged file, even an empty one, tells `recover` to finish the undoing if it is cut short.
+    if (!files_.empty())
+        writeAndSync(stagedName(files_.back()), {});
+    const auto undo = [](const Path& file) {
+        return fileExists(backupName(file)) ? moveFile(backupName(file), file) : removeFile(file);
+    };
+    // A backup that cannot come back now is the only copy, and must outlive the transaction.
+    if (!std::all_of(files_.begin(), unmoved, undo))
+        files_.clear();
     return false;
 }
 
-void FileTransaction::recover(const Path& folder) {
+bool FileTransaction::recover(const Path& folder) {
     const std::vector<Path> staged = filesWithCompanion(folder, kStagedSuffix);
     for (const Path& file : filesWithCompanion(folder, kBackupSuffix)) {
         // With nothing left staged every rename was done, and the new versions stand.
-        if (!staged.empty())
-            moveFile(backupName(file), file);
+        if (!staged.empty() && !moveFile(backupName(file), file))
+            return false;
         removeFile(backupName(file));
     }
     for (const Path& file : staged)
         removeFile(stagedName(file));
+    return true;
 }
 
 } // namespace quendrow

@@ -25,7 +25,7 @@ std::optional<Bytes> readFile(const Path& file);
 bool removeFile(const Path& file);
 
 /// Replaces several files of one folder together. Until `commit` succeeds the earlier versions stay
-/// whole, and whatever was staged is removed when the transaction is dropped.
+/// whole, and whatever was staged is removed when the transaction is dropped. A folder has one at a time.
 class FileTransaction {
 public:
     FileTransaction() = default;
@@ -37,11 +37,12 @@ public:
     [[nodiscard]] bool stage(const Path& file, ByteView content);
 
     /// Renames the staged files into place and then runs `confirm`. If a rename fails or `confirm` says
-    /// no, the earlier versions come back.
+    /// no, the earlier versions come back, at the latest with `recover`.
     [[nodiscard]] bool commit(const std::function<bool()>& confirm);
 
     /// Tidies up after a process that was killed: a half-done commit is undone and temporary files go.
-    static void recover(const Path& folder);
+    /// False when an earlier version cannot be brought back yet; it is kept for the next try.
+    static bool recover(const Path& folder);
 
 private:
     std::vector<Path> files_;
