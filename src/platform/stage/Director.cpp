@@ -1,5 +1,7 @@
 #include "platform/stage/Director.h"
 
+#include "platform/system/Memory.h"
+
 #include <cmath>
 
 namespace quendrow {
@@ -24,8 +26,10 @@ void Director::step(double seconds) {
         scene_->advance(seconds);
 
     fadeElapsed_ += seconds;
-    if (fadeElapsed_ + kTimeSlack >= fadeSeconds_)
+    if (outgoing_ && fadeElapsed_ + kTimeSlack >= fadeSeconds_) {
         outgoing_.reset();
+        returnFreedMemory();
+    }
     if (next_)
         changeScene();
     if (scene_)
