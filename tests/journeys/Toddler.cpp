@@ -152,8 +152,9 @@ std::optional<Point> Toddler::somePicture() {
 
 bool Toddler::goHome() {
     for (int key = 0; Gesture & gesture : fingers_) {
+        // Not lifted, which could answer a question.
         if (!gesture.empty())
-            app_.up(gesture.front().place, key);
+            app_.cancel(gesture.front().place, key);
         gesture.clear();
         ++key;
     }
