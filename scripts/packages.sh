@@ -11,7 +11,7 @@ packages=(
     # baking art and sound
     librsvg2-dev libfontconfig-dev sox libsox-fmt-mp3 fonts-comic-neue
     # tests and benchmark
-    libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool sqlite3
+    libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xdotool sqlite3
 )
 
 missing=()

@@ -60,14 +60,14 @@ TouchRouter::Finger* TouchRouter::find(std::int64_t key) {
 }
 
 Menu* TouchRouter::menuAt(Scene& scene, Point location) const {
-    const std::vector<Node*> nodes = scene.flatten();
-    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
-        auto* menu = dynamic_cast<Menu*>(*node);
+    Menu* topmost = nullptr;
+    for (Node* node : scene.flatten()) {
+        auto* menu = dynamic_cast<Menu*>(node);
         if (menu && menu->takesTouches() && menu->buttonAt(location) &&
             std::ranges::none_of(fingers_, [menu](const auto& entry) { return entry.second.menu == menu; }))
-            return menu;
+            topmost = menu;
     }
-    return nullptr;
+    return topmost;
 }
 
 void TouchRouter::began(const FingerEvent& event, Scene* scene) {
