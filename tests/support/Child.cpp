@@ -108,10 +108,9 @@ void Child::stroke(glm::ivec2 from, glm::ivec2 to) {
 }
 
 void Child::ring(glm::ivec2 center, int radius) {
-    std::vector<Point> path;
-    for (int step = 0; step < 11; ++step)
-        path.push_back(canvasPoint(center.x, center.y) +
-                       Point(std::cos(step * 0.785), std::sin(step * 0.785)) * static_cast<float>(radius));
+    std::vector<Point> path(11, canvasPoint(center.x, center.y));
+    for (int step = 0; step < std::ssize(path); ++step)
+        path[step] += Point(std::cos(step * 0.785), std::sin(step * 0.785)) * static_cast<float>(radius);
     trace(path);
     wait(0.05);
 }
