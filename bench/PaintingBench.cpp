@@ -5,18 +5,21 @@
 #include "scenes/shell/ListS.h"
 #include "support/Child.h"
 
-#include <ranges>
-
 namespace quendrow {
 namespace {
 
-/// Building the colouring scene for the picture with the most seeds.
+int pictureWithMostSeeds() {
+    std::map<std::size_t, int> bySeedCount;
+    for (int pictureNo = 1; pictureNo <= kLineArtCount; ++pictureNo)
+        bySeedCount[loadRegionSeeds(assetFolder(), pictureNo).size()] = pictureNo;
+    return bySeedCount.rbegin()->second;
+}
+
+/// Building the colouring scene for the most detailed picture.
 void picture_open(benchmark::State& state) {
     TestApp app(kBenchDevice);
     app.skipIntro();
-    app.status().pictureIndex =
-        std::ranges::max(std::views::iota(1, kLineArtCount + 1), {},
-                         [](int pictureNo) { return loadRegionSeeds(assetFolder(), pictureNo).size(); });
+    app.status().pictureIndex = pictureWithMostSeeds();
     std::unique_ptr<Scene> scene;
     measure(
         state, [&] { scene.reset(); }, [&] { scene = app.app().makeScene(SceneId::Coloring); });

@@ -53,8 +53,6 @@ void tour(Child& child, const RenderTarget& screen, int number) {
 }
 
 /// 200 scene changes. `growth_MB` is what they add to the resident memory after the first 20.
-/// A software driver's worker threads fill a pool of up to 20 MB at moments of their own, and that counts
-/// too. Run with LP_NUM_THREADS=0 to see the app's share alone.
 void scene_changes(benchmark::State& state) {
     Child child(kBenchDevice, Child::Pictures::Real);
     putPictures(child, pictureRows(kColoring, kSavedPictures, 4));

@@ -7,6 +7,8 @@
 
 #include <glm/common.hpp>
 
+#include <vector>
+
 namespace quendrow {
 
 /// Where a point of the canvas lies in the rows of the line art that the canvas shows.
@@ -23,21 +25,30 @@ inline std::pair<glm::ivec2, glm::ivec2> pixelsAround(const PictureFormat& forma
     return {first + crop, last + crop};
 }
 
-/// Whether a pixel of the canvas is line, given `isLine(x, row)` for the line art. It is resampled
-/// bilinearly, with a threshold that favours the line so that no line breaks.
-bool isLineOnCanvas(const PictureFormat& format, int x, int row, const auto& isLine) {
-    const Point inArt = canvasToArt(format, {x, row});
-    const auto [first, last] = pixelsAround(format, inArt);
-    const int a = isLine(first.x, first.y) ? 0 : 255;
-    const int b = isLine(last.x, first.y) ? 0 : 255;
-    const int c = isLine(first.x, last.y) ? 0 : 255;
-    const int d = isLine(last.x, last.y) ? 0 : 255;
-    if (a == b && a == c && a == d)
-        return a == 0;
-    const Point f = glm::fract(inArt);
-    const float value =
-        a * (1 - f.x) * (1 - f.y) + b * f.x * (1 - f.y) + c * f.y * (1 - f.x) + d * (f.x * f.y);
-    return static_cast<int>(value) <= 199;
+/// Calls `markLine(x, row)` for each line pixel of the canvas, given `isLine(x, row)` for the line art. That
+/// is resampled bilinearly, with a threshold that favours the line so that no line breaks.
+void resampleLines(const PictureFormat& format, const auto& isLine, const auto& markLine) {
+    std::vector<std::pair<int, int>> columns(format.canvasWidth);
+    for (int x = 0; x < format.canvasWidth; ++x) {
+        const auto [first, last] = pixelsAround(format, canvasToArt(format, {x, 0}));
+        columns[x] = {first.x, last.x};
+    }
+    for (int row = 0; row < format.canvasHeight; ++row) {
+        const auto [upper, lower] = pixelsAround(format, canvasToArt(format, {0, row}));
+        for (int x = 0; x < format.canvasWidth; ++x) {
+            const auto [left, right] = columns[x];
+            const bool a = isLine(left, upper.y), b = isLine(right, upper.y);
+            const bool c = isLine(left, lower.y), d = isLine(right, lower.y);
+            if (!a && !b && !c && !d)
+                continue;
+            const auto light = [](bool line) { return line ? 0.0f : 255.0f; };
+            const Point f = glm::fract(canvasToArt(format, {x, row}));
+            const float value = light(a) * (1 - f.x) * (1 - f.y) + light(b) * f.x * (1 - f.y) +
+                                light(c) * f.y * (1 - f.x) + light(d) * (f.x * f.y);
+            if (static_cast<int>(value) <= 199)
+                markLine(x, row);
+        }
+    }
 }
 
 /// Seeds are written for the whole line art scaled to this size, with y counted from the top.

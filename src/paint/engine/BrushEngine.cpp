@@ -131,10 +131,12 @@ ToolStroke BrushEngine::forTool(Stroke& stroke) const {
 void BrushEngine::lay(Stroke& stroke, const NewPaint& paint) {
     if (!paint)
         return;
+    Canvas& canvas = canvasOf(stroke.plane);
     if (const Fill* fill = std::get_if<Fill>(&*paint))
-        canvasOf(stroke.plane).pour(*fill);
+        canvas.pour(*fill);
     else
-        canvasOf(stroke.plane).stamp(std::get<Stamp>(*paint));
+        canvas.stamp(std::get<Stamp>(*paint));
+    canvas.showStroke(stroke.trail.dirtyBox);
     (eraserOn_ ? stroke.changes.erasure : stroke.changes.paint) = true;
 }
 

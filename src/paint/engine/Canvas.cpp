@@ -26,9 +26,7 @@ Canvas::Canvas(Layer& canvasLayer, Renderer& renderer, const CanvasGeometry& geo
       strokeTarget_(renderer, geometry.canvasWidth, geometry.canvasHeight, kTransparent),
       saveTarget_(renderer, geometry.canvasWidth, geometry.canvasHeight, look_.paper),
       baseSprite_(canvasLayer.add<Sprite>(look_.base, baseTarget_.texture(), geometry.center())),
-      strokeSprite_(canvasLayer.add<Sprite>(look_.stroke, strokeTarget_.texture(), geometry.center())) {
-    // A transparent target is hidden, because it would cost every frame as much as a full one.
-    strokeSprite_.visible = false;
+      strokeSprite_(canvasLayer.add<Sprite>(look_.stroke, Picture())) {
     setHasContent(false);
 }
 
@@ -38,12 +36,23 @@ void Canvas::setFilter(Filter filter) {
 
 void Canvas::stamp(const Stamp& stamp) {
     strokeTarget_.draw(Texture(stamp.image), stamp.placement);
-    strokeSprite_.visible = true;
 }
 
 void Canvas::pour(const Fill& fill) {
     strokeTarget_.write(fill.box.minX, fill.box.minRow, fill.image);
+}
+
+void Canvas::showStroke(const PixelBox& box) {
+    const Point corner(box.minX, box.minRow);
+    const Point extent(box.width(), box.height());
+    strokeSprite_.setPicture({strokeTarget_.texture(), {corner.x, corner.y, extent.x, extent.y}});
     strokeSprite_.visible = true;
+    placeOn(box, strokeSprite_);
+}
+
+void Canvas::placeOn(const PixelBox& box, Sprite& sprite) const {
+    sprite.anchor = kTopLeftAnchor;
+    sprite.position = geometry_.cornerOf(box) + Point(0, geometry_.canvasBottomOffset);
 }
 
 Sprite& Canvas::cutStroke(const PixelBox& box, Filter filter, int tag) {
@@ -51,9 +60,8 @@ Sprite& Canvas::cutStroke(const PixelBox& box, Filter filter, int tag) {
         makeTexture(strokeTarget_.read(box.minX, box.minRow, box.width(), box.height()));
     strokeTarget_.write(box.minX, box.minRow, Image(box.width(), box.height()));
     strokeSprite_.visible = false;
-    auto& stroke = canvasLayer_.add<Sprite>({look_.undoZ, tag}, paint,
-                                            geometry_.cornerOf(box) + Point(0, geometry_.canvasBottomOffset));
-    stroke.anchor = kTopLeftAnchor;
+    auto& stroke = canvasLayer_.add<Sprite>({look_.undoZ, tag}, paint);
+    placeOn(box, stroke);
     stroke.filter = filter;
     return stroke;
 }
@@ -90,6 +98,7 @@ void Canvas::draw(const Sprite& stroke, RenderTarget& target) const {
 
 void Canvas::setHasContent(bool hasContent) {
     hasContent_ = hasContent;
+    // A transparent target is hidden, because it would cost every frame as much as a full one.
     baseSprite_.visible = hasContent || look_.paper != kTransparent;
 }
 

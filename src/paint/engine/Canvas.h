@@ -21,6 +21,8 @@ public:
     /// Both add to the stroke in progress, but a fill can only be the first thing in it.
     void stamp(const Stamp& stamp);
     void pour(const Fill& fill);
+    /// Shows the stroke in progress, all of which must be inside `box`.
+    void showStroke(const PixelBox& box);
     /// Turns the stroke in progress, all of which must be inside `box`, into a sprite of the canvas layer.
     Sprite& cutStroke(const PixelBox& box, Filter filter, int tag);
     /// Makes such a sprite part of the base, and removes it.
@@ -38,6 +40,7 @@ private:
     struct Look;
     static const Look& lookOf(CanvasPlane plane);
 
+    void placeOn(const PixelBox& box, Sprite& sprite) const;
     void draw(const Sprite& stroke, RenderTarget& target) const;
     void setHasContent(bool hasContent);
 

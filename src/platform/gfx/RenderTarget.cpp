@@ -26,6 +26,8 @@ RenderTarget::RenderTarget(Renderer& renderer, int width, int height, Rgba color
       framebuffer_(framebufferOn(*texture_)), surface_{framebuffer_.name(), wholeOf(*texture_),
                                                        texture_->size()} {
     clear(color);
+    // A driver that queues several clears grows its pool of work, each piece holding on to old textures.
+    glFinish();
 }
 
 void RenderTarget::draw(const Texture& texture, const Placement& placement) {

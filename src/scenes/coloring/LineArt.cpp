@@ -15,10 +15,8 @@ PixelMap setImageData(const Image& lineArt, const PictureFormat& format) {
     const auto isLine = [&](int x, int row) {
         return std::bit_cast<std::uint32_t>(lineArt.at(x, row)) == std::bit_cast<std::uint32_t>(kLineCore);
     };
-    PixelMap map(format.canvasWidth, format.canvasHeight);
-    for (int row = 0; row < format.canvasHeight; ++row)
-        for (int x = 0; int& cell : map.row(row))
-            cell = isLineOnCanvas(format, x++, row, isLine) ? kLineRegion : kUnlabelledRegion;
+    PixelMap map(format.canvasWidth, format.canvasHeight, kUnlabelledRegion);
+    resampleLines(format, isLine, [&](int x, int row) { map.at(x, row) = kLineRegion; });
     return map;
 }
 

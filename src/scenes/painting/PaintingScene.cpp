@@ -40,7 +40,8 @@ bool PaintingScene::setUp() {
 }
 
 bool PaintingScene::displayMainMenu() {
-    addBackdrop(*this, kBackground, "bgwhite.png");
+    // The canvas, the bars and the banner cover it at every zoom, and it would cost a fifth of each frame.
+    addBackdrop(*this, kBackground, "bgwhite.png").visible = false;
     addStrip(kBannerStrip, "bgtopbottom.png", size.height - status.adHeight, status.adHeight);
     setColoringMode();
     return setDrawingMode();

@@ -44,10 +44,12 @@ TEST(FloodFill, ChangesNothingFromABadSeedOrToTheSameValue) {
 
 TEST(FloodFill, AgreesWithThePlainRuleOnRandomMaps) {
     Random random(5);
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 900; ++round) {
         PixelMap map(1 + random.below(16), 1 + random.below(16));
+        // From mazes to nearly empty pages, whose columns are filled in blocks.
+        const int oneWallIn = 3 + round % 30;
         for (int& cell : map.cells())
-            cell = random.below(3) / 2;
+            cell = random.below(oneWallIn) == 0;
         const Cell seed{random.below(map.width()), random.below(map.height())};
         PixelMap expected = map;
         floodPixelByPixel(expected, seed.x, seed.row, 7, 0);

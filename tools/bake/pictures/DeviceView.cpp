@@ -4,9 +4,16 @@ namespace quendrow::bake {
 
 Mask DeviceView::resample(const Mask& pageLines) const {
     const PictureFormat& format = kPictureFormats[type];
-    const auto isLine = [&](int x, int y) { return pageLines[{x, y}]; };
-    return maskWhere(format.canvasWidth, format.canvasHeight,
-                     [&](Cell canvas) { return isLineOnCanvas(format, canvas.x, canvas.y, isLine); });
+    Mask lines(format.canvasWidth, format.canvasHeight);
+    resampleLines(
+        format,
+        [&](int x, int y) {
+            return pageLines[{x, y}];
+        },
+        [&](int x, int y) {
+            lines[{x, y}] = true;
+        });
+    return lines;
 }
 
 Cell DeviceView::nearestOnPage(Cell canvas) const {
