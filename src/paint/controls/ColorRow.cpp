@@ -76,6 +76,10 @@ void ColorRow::setSmallColorTable(int chartPick) {
     status.curPaintIndex = kRainbowSlot + 1;
     dropBelowCenter_ = kDropAfterPick;
     rebuild();
+    // The picked colour is current at once. The rainbow gets a new place here and another when the swatch is
+    // shown: both draws belong to the random stream that the crayon and the magic colours share.
+    studio_.engine.resetRainbow();
+    studio_.engine.setCurRGB(false);
 }
 
 void ColorRow::rebuild() {

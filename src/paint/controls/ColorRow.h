@@ -18,7 +18,8 @@ public:
 
     /// Selects a slot and stores the choice.
     void select(int slot);
-    /// Moves a colour picked in the chart to the front of the recent ones, stores them and selects it.
+    /// Moves a colour picked in the chart to the front of the recent ones, stores them, selects it and makes
+    /// it the current colour.
     void setSmallColorTable(int chartPick);
 
 private:

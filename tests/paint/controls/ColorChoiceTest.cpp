@@ -43,6 +43,95 @@ TEST(ColorChoice, APickMovesToTheFrontOfTheRecentColoursAndIsPaintedWith) {
     EXPECT_EQ(child.status().curPaintIndex, 1);
 }
 
+TEST(ColorChoice, APickTakesTwoFreshPlacesInTheRainbowAndNothingElseFromChance) {
+    Child child;
+    child.startPicture(SceneId::Coloring);
+    child.press("btnpalette.png");
+    Random expected = child.random;
+    expected.below(42);
+    expected.below(42);
+    child.tap(child.control(kChartLayer)->childByTag(1301)->position);
+    ASSERT_EQ(child.status().recentColors[0], 1);
+    EXPECT_EQ(child.random.below(1 << 30), expected.below(1 << 30));
+}
+
+TEST(ColorChoice, TheChartIsLaidOutForEachClassAndScrollsToItsLastRow) {
+    const struct {
+        PlatformType type;
+        SceneId scene;
+        Point header, close, first, eighth, ninth;
+        float barX;
+        int thumb, thumbTop, scrollMax, thumbBottom;
+        Size backdrop;
+    } cases[] = {
+        {PlatformType::Phone,
+         SceneId::Coloring,
+         {320, 805},
+         {576, 805},
+         {43, 720},
+         {596, 720},
+         {43, 641},
+         633.6f,
+         296,
+         608,
+         1146,
+         152,
+         {640, 760}},
+        {PlatformType::Pad9,
+         SceneId::Drawing,
+         {384, 879},
+         {652.8f, 879},
+         {93, 794},
+         {674, 794},
+         {93, 711},
+         760.32f,
+         340,
+         660,
+         1168,
+         174,
+         {768, 834}},
+    };
+    for (const auto& c : cases) {
+        Child child(c.type);
+        child.startPicture(c.scene);
+        child.audio.heard.clear();
+        child.press("btnpalette.png");
+        const char* title = c.scene == SceneId::Drawing ? "colortext2.png" : "colortext1.png";
+        EXPECT_EQ(child.control(1901)->position, c.header);
+        EXPECT_EQ(child.control(1902)->position, c.header);
+        EXPECT_EQ(child.spriteOf(title), child.control(1902));
+        EXPECT_THAT(child.placeOf("btnx.png"), IsAt(c.close.x, c.close.y));
+        const Node& backdrop = *child.control(1299);
+        const Rect covered = backdrop.boundingBox();
+        EXPECT_EQ(Point(covered.x, covered.y), Point(0, 0));
+        EXPECT_EQ(Point(covered.width, covered.height), Point(c.backdrop.width, c.backdrop.height));
+
+        const Node& chart = *child.control(kChartLayer);
+        for (const auto& [number, place] : {std::pair{1, c.first}, {8, c.eighth}, {9, c.ninth}}) {
+            for (const int tag : {1300 + number, 1500 + number}) {
+                const Node& cell = *chart.childByTag(tag - (c.scene == SceneId::Drawing ? 100 : 0));
+                EXPECT_EQ(cell.position, place) << tag;
+                EXPECT_FLOAT_EQ(cell.scale.x, 0.86f) << tag;
+            }
+        }
+        const Node& bar = *child.control(kChartBar);
+        EXPECT_EQ(Point(bar.size.width, bar.size.height), Point(6, c.thumb));
+        EXPECT_THAT(bar.position, IsAt(c.barX, c.thumbTop));
+        EXPECT_EQ(bar.opacity, 1);
+
+        for (int i = 0; i < 3; ++i) {
+            child.drag({300, 20}, {300, 820});
+            child.wait(1);
+        }
+        EXPECT_EQ(chart.position.y, c.scrollMax);
+        EXPECT_THAT(bar.position, IsAt(c.barX, c.thumbBottom));
+        child.press("btnx.png");
+        EXPECT_THAT(child.audio.heard, ElementsAre("s_menu.mp3")) << "only the opening is heard";
+        child.press("btnpalette.png");
+        EXPECT_EQ(child.control(kChartLayer)->position.y, 0) << "opened again at the top";
+    }
+}
+
 TEST(ColorChoice, ASlotIsSelectedOnlyByATapThatEndsOnItButAnyReleaseEndsErasing) {
     Child child(PlatformType::PhoneHD);
     child.startPicture(SceneId::Drawing);

@@ -29,6 +29,45 @@ TEST(PopUps, TheToolsStandInARowAtTheRightEdge) {
     }
 }
 
+TEST(PopUps, TheSizesStandInAColumnAtTheRightEdgeAndFollowTheSwatch) {
+    const struct {
+        PlatformType type;
+        Point strip, smallest, largest;
+        float base, highlight;
+    } cases[] = {
+        {PlatformType::Phone, {595, 410}, {595, 235}, {595, 595}, 0.774f, 0.9f},
+        {PlatformType::PhoneHD, {700, 529}, {700, 334}, {700, 734}, 0.9f, 1},
+        {PlatformType::Pad9, {728, 325}, {728, 170}, {728, 490}, 0.748f, 0.8f},
+    };
+    for (const auto& c : cases) {
+        Child child(c.type);
+        child.startPicture(SceneId::Coloring);
+        child.chooseTool(PaintTool::Pencil);
+        child.press("btneraser.png");
+        child.toggleTools();
+        child.audio.heard.clear();
+        child.toggleSizes();
+        EXPECT_THAT(child.audio.heard, ElementsAre("s_menu.mp3")) << "the tools close without a sound";
+        EXPECT_FALSE(child.control(kToolStrip));
+
+        EXPECT_EQ(child.control(kSizeStrip)->position, c.strip);
+        EXPECT_EQ(child.control(1011)->position, c.smallest);
+        EXPECT_EQ(child.control(1015)->position, c.largest);
+        EXPECT_EQ(child.control(1016)->position, c.largest) << "on the size in use";
+        EXPECT_FLOAT_EQ(child.control(1016)->scale.x, c.highlight);
+        EXPECT_FLOAT_EQ(child.control(1011)->scale.x, c.base * 0.23f) << "a pencil's, even while erasing";
+        EXPECT_FLOAT_EQ(child.control(1015)->scale.x, c.base * 0.43f);
+        EXPECT_FLOAT_EQ(child.control(kSwatch)->scale.x, c.base) << "the eraser's";
+
+        child.tap(c.smallest);
+        EXPECT_FALSE(child.control(kSizeStrip));
+        EXPECT_FLOAT_EQ(child.control(kSwatch)->scale.x, c.base * 0.5f);
+        child.press("btneraser.png");
+        EXPECT_FLOAT_EQ(child.control(kSwatch)->scale.x, c.base * 0.23f);
+        EXPECT_EQ(Settings(child.data.path()).integer("vdtoolsize", 0), 1);
+    }
+}
+
 TEST(PopUps, AChoiceIsHeardOnceIsStoredAndLeavesNothingBehind) {
     Child child;
     child.startPicture(SceneId::Coloring);
@@ -67,6 +106,21 @@ TEST(PopUps, TheBucketHasASizeOnlyWhileTheEraserIsOn) {
     child.tap(smallest);
     EXPECT_FALSE(child.control(kSizeStrip));
     EXPECT_EQ(child.status().toolSize, 5);
+}
+
+TEST(PopUps, AToolChosenWhileErasingEndsTheErasing) {
+    Child child;
+    child.startPicture(SceneId::Coloring);
+    child.chooseSlot(2);
+    child.dab(100, 100);
+    child.press("btneraser.png");
+    const Node& eraser = *child.spriteOf("btneraser.png")->parent();
+    ASSERT_FLOAT_EQ(eraser.scale.x, 0.62f);
+    child.chooseTool(PaintTool::Spray);
+    EXPECT_FLOAT_EQ(eraser.scale.x, 0.55f);
+    EXPECT_EQ(child.colorAt(child.control(kSwatch)->position), kRed);
+    child.dab(100, 100);
+    EXPECT_EQ(child.canvasColor(100, 100), kRed) << "sprayed, not erased";
 }
 
 TEST(PopUps, OneClosesTheOtherAndATouchOnTheCanvasClosesItAndPaints) {
