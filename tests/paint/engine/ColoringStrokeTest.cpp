@@ -41,6 +41,22 @@ TEST(CanvasGeometry, HangsUnderTheBannerOnEveryDevice) {
     }
 }
 
+TEST(CanvasGeometry, TurnsATouchIntoAColumnAndARowFromTheTopByTruncating) {
+    // On Pad9 the canvas spans y 120 to 924 of the canvas layer.
+    const CanvasGeometry geometry(deviceOf(PlatformType::Pad9));
+    const std::vector<std::pair<Point, std::optional<Cell>>> cases{
+        {{37.9f, 924}, Cell{37, 0}},
+        {{37.9f, 914}, Cell{37, 10}},
+        {{10, 923.99f}, Cell{10, 1}},
+        {{767.99f, 121}, Cell{767, 803}},
+        {{-0.5f, 500}, Cell{0, 424}},
+        // The canvas's bottom screen row would be one row past the maps.
+        {{10, 120.5f}, std::nullopt},
+    };
+    for (const auto& [point, cell] : cases)
+        EXPECT_EQ(geometry.cellAt(point), cell) << point.x << ", " << point.y;
+}
+
 TEST_F(ColoringStroke, EveryToolKeepsToItsRegionAndLooksTheSameOnceCommittedAndSaved) {
     for (const PaintTool tool : kDotTools) {
         SCOPED_TRACE(static_cast<int>(tool));

@@ -111,6 +111,19 @@ TEST_F(Dots, PointsWithinTheSpacingOnBothAxesOnlyWidenTheBox) {
     EXPECT_EQ(std::ranges::max(trail.strokeAlphaMap.cells()), 0);
 }
 
+TEST_F(Dots, TheEraserSpacesItsWhiteDotsOnePixelApartWhateverTheTool) {
+    for (const PaintTool tool : {PaintTool::Spray, PaintTool::Pencil, PaintTool::Bucket}) {
+        toolDots = toolDotsFor(tool, true, false);
+        trail = Trail(geometry);
+        const Tip tip = eraserTip(1);
+        EXPECT_EQ(dot(tip, at(100.5f, 100)).image.at(20, 20), withAlpha(kWhite));
+        EXPECT_THAT(dots(tip, {at(101.5f, 100), at(99.5f, 101)}).image.pixels, IsEmpty());
+        EXPECT_THAT(dots(tip, {at(101.51f, 100)}).image.pixels, Contains(withAlpha(kWhite)));
+        EXPECT_THAT(trail.lastDot, IsAt(101.51, 100));
+        EXPECT_EQ(std::ranges::max(trail.strokeAlphaMap.cells()), 0);
+    }
+}
+
 TEST_F(Dots, TheFirstDotLiesOneRowLowerThanAListsAndBothKeepToTheRegion) {
     paintBox(regionMap, {107, 107, 0, 803}, 2);
     paintBox(regionMap, {0, 767, 102, 102}, 0);

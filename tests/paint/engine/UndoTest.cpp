@@ -1,5 +1,7 @@
 #include "Painting.h"
 
+#include <numeric>
+
 namespace quendrow {
 namespace {
 
@@ -16,6 +18,21 @@ struct StrokeHistory : Painting<false> {
             engine().runBack();
     }
     std::pair<bool, bool> unsaved() { return {engine().hasUnsavedPaint(), engine().hasUnsavedErasure()}; }
+    /// The tags of the strokes that can be taken back, from the oldest. Those below are the canvas's own.
+    std::vector<int> undoTags() {
+        const Layer& layer = engine().canvasLayer();
+        std::vector<std::pair<std::ptrdiff_t, int>> found;
+        for (int tag = 606; tag < 1000; ++tag)
+            if (const Node* node = layer.childByTag(tag))
+                found.emplace_back(std::ranges::find(layer.children(), node, &std::unique_ptr<Node>::get) -
+                                       layer.children().begin(),
+                                   tag);
+        std::ranges::sort(found);
+        std::vector<int> tags;
+        for (const auto& [place, tag] : found)
+            tags.push_back(tag);
+        return tags;
+    }
 };
 
 TEST_F(StrokeHistory, GoesBackTwentyStrokesAndNoFurther) {
@@ -35,6 +52,45 @@ TEST_F(StrokeHistory, GoesBackTwentyStrokesAndNoFurther) {
     EXPECT_TRUE(engine().hasUnsavedPaint());
     engine().markSaved();
     EXPECT_FALSE(engine().hasUnsavedPaint());
+}
+
+TEST_F(StrokeHistory, HandsItsTwentyTagsOnInTurnAndKeepsTheTurnWhenCleared) {
+    dab(21);
+    std::vector<int> turned(20);
+    std::iota(turned.begin(), turned.end() - 1, 611);
+    turned.back() = 610;
+    EXPECT_EQ(undoTags(), turned);
+
+    dab(4);
+    engine().resetCanvas();
+    EXPECT_THAT(undoTags(), IsEmpty());
+    dab(2);
+    EXPECT_THAT(undoTags(), ElementsAre(615, 616));
+    undo(1);
+    dab(1);
+    EXPECT_THAT(undoTags(), ElementsAre(615, 616));
+}
+
+TEST_F(StrokeHistory, KeepsOnlyBrushAndCrayonStrokesCrispWhenZoomed) {
+    struct Case {
+        PaintTool tool;
+        bool erasing;
+        Filter filter;
+    };
+    for (const auto& [tool, erasing, filter] : {Case{PaintTool::Brush, false, Filter::Nearest},
+                                                {PaintTool::Crayon, false, Filter::Nearest},
+                                                {PaintTool::Spray, false, Filter::Linear},
+                                                {PaintTool::Pencil, false, Filter::Linear},
+                                                {PaintTool::Bucket, false, Filter::Linear},
+                                                {PaintTool::Brush, true, Filter::Linear}}) {
+        choose(tool);
+        engine().setEraserOn(erasing);
+        stroke({{300, 300}});
+        const auto* sprite =
+            dynamic_cast<const Sprite*>(engine().canvasLayer().childByTag(undoTags().back()));
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->filter, filter) << static_cast<int>(tool) << erasing;
+    }
 }
 
 TEST_F(StrokeHistory, KnowsWhatIsUnsavedEvenWhenTheCountIsTheSame) {
