@@ -25,6 +25,8 @@ TEST(DeviceClass, FollowsFromTheKindAndTheShapeOfTheScreen) {
         EXPECT_EQ(classifyDevice({width, height, phoneType, 100}, width).platformType, expected)
             << width << " x " << height << " of type " << phoneType;
 
+    // A host that never sent its screen gets the smallest class, banner and all.
+    EXPECT_THAT(classifyDevice({}, 640), FieldsAre(Phone, 640, 960, 110));
     // The banner is measured against the view, which may be narrower than the screen.
     EXPECT_EQ(classifyDevice({1600, 2464, 1, 100}, 800).adHeight, 93);
 }

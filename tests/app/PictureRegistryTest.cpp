@@ -1,7 +1,10 @@
 #include "app/PictureRegistry.h"
 
+#include "platform/system/Owned.h"
 #include "support/Matchers.h"
 #include "support/Sandbox.h"
+
+#include <sqlite3.h>
 
 namespace quendrow {
 namespace {
@@ -44,6 +47,27 @@ TEST_F(Registry, RowsAreStampedWhenWrittenAndIdsAreNeverUsedAgain) {
     ASSERT_TRUE(registry.addDB(kDrawing, 0, 15));
     EXPECT_EQ(registry.lastColID(), 4);
     EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST_F(Registry, TheTableIsMadeAsInTheRegistriesAlreadyOutThere) {
+    ASSERT_TRUE(registry.openDB());
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(registry.pictureDbPath.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    const Owned<sqlite3, sqlite3_close> database(connection);
+    std::string schema;
+    sqlite3_exec(
+        connection, "select sql from sqlite_master where name = 'dbDrell'",
+        [](void* text, int, char** values, char**) {
+            *static_cast<std::string*>(text) = values[0] ? values[0] : "";
+            return 0;
+        },
+        &schema, nullptr);
+    // SQLite keeps the statement's own text, less its "IF NOT EXISTS".
+    const std::string gap(45, ' ');
+    EXPECT_EQ(schema, "CREATE TABLE dbDrell(" + gap + "ID integer primary key autoincrement," + gap +
+                          "itype integer," + gap + "inumber integer," + gap + "ifnumber integer," + gap +
+                          "idate integer," + gap + "isec integer)");
 }
 
 TEST_F(Registry, WithoutItsFolderOrItsTableEveryWriteReportsFailure) {
