@@ -65,6 +65,55 @@ TEST(ColoringBook, MagicOutlastsARestartAndItsButtonHopsOnlyWhileItIsOff) {
     EXPECT_EQ(child.canvasColor(450, 300), kWhite);
 }
 
+TEST(ColoringBook, TheBarsAreLaidOutForEachClass) {
+    constexpr int kButtonMenu = 1102, kToolMenu = 802, kZoomMenu = 1201;
+    using enum PlatformType;
+    // On PhoneHD and Pad the tool bar gives up half of the banner's height a.
+    const struct {
+        PlatformType type;
+        float barHeight, toolBarLine, adShare;
+        float firstButton, buttonStep, buttonScale;
+        std::array<float, 3> paletteXs;
+        float controlScale, zoomScale;
+        float firstTool, toolStep;
+    } cases[] = {
+        {Phone, 90, 135, 0, 55, 90, 0.86f, {418.56f, 506.88f, 595.2f}, 0.86f, 1.15f, 64, 104},
+        {PhoneHD, 120, 247, 0.5f, 60, 106, 1.08f, {492.8f, 595.2f, 697.6f}, 1.05f, 1.25f, 104, 112},
+        {Pad, 60, 170, 0.5f, 74, 104, 0.55f, {530, 621, 712}, 0.72f, 0.8f, 104, 112},
+        {Pad9, 50, 85, 0, 74, 104, 0.55f, {530, 627.5f, 725}, 0.72f, 0.8f, 88, 120},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        Child child(c.type);
+        child.startPicture(SceneId::Coloring);
+        const float a = static_cast<float>(child.status().adHeight);
+        const float line = c.toolBarLine - c.adShare * a;
+        const auto expectRow = [&](int menuTag, std::span<const float> xs, float y, float scale) {
+            const Node& menu = *child.scene().childByTag(menuTag);
+            ASSERT_EQ(menu.children().size(), xs.size()) << menuTag;
+            for (std::size_t k = 0; k < xs.size(); ++k) {
+                EXPECT_THAT(menu.children()[k]->position, IsAt(xs[k], y)) << menuTag << " " << k;
+                EXPECT_FLOAT_EQ(menu.children()[k]->scale.x, scale) << menuTag << " " << k;
+            }
+        };
+
+        expectRow(kToolMenu, c.paletteXs, line, c.controlScale);
+        const float width = static_cast<float>(child.status().designWidth);
+        expectRow(kZoomMenu, std::array{0.66f * width, 0.34f * width}, line - c.barHeight / 2, c.zoomScale);
+
+        // Magic stops the hop of its button, which is the last of the bar.
+        child.tap(child.barButton(kMagicButton));
+        std::vector<float> buttonXs(7);
+        for (int k = 0; k < 7; ++k)
+            buttonXs[k] = c.firstButton + c.buttonStep * k;
+        expectRow(kButtonMenu, buttonXs, c.barHeight / 2, c.buttonScale);
+        std::vector<float> toolXs(6);
+        for (int k = 0; k < 6; ++k)
+            toolXs[k] = c.firstTool + c.toolStep * k;
+        expectRow(kToolMenu, toolXs, line, 1);
+    }
+}
+
 TEST(ColoringBook, UnusableLineArtLeadsToTheMenuWithALogLine) {
     Child child;
     child.assets().put("02.png", bytesOf("not a picture"));

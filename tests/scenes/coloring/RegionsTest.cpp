@@ -4,6 +4,11 @@
 #include "support/Matchers.h"
 #include "support/Sandbox.h"
 
+#include <spng.h>
+
+#include <cstdlib>
+#include <memory>
+
 namespace quendrow {
 namespace {
 
@@ -15,6 +20,40 @@ TEST(LineArt, OnlyTheExactCoreColourIsLine) {
     std::ranges::copy(colors, &art.at(0, 90));
     art.at(1, 89) = kCore;
     EXPECT_THAT(lineMapOf(art, PlatformType::Pad9).cells().first(4), ElementsAre(0, 255, 255, 255));
+}
+
+/// A colouring picture stored without an alpha channel: white, with the given pixels in the line colour.
+Bytes opaqueLineArt(std::initializer_list<glm::ivec2> lines) {
+    std::vector<std::uint8_t> rgb(std::size_t{kLineArtWidth} * kLineArtHeight * 3, 255);
+    for (const glm::ivec2 line : lines)
+        std::fill_n(&rgb[(std::size_t(line.y) * kLineArtWidth + line.x) * 3], 3, 1);
+    const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> codec(spng_ctx_new(SPNG_CTX_ENCODER),
+                                                                    spng_ctx_free);
+    spng_ihdr header{};
+    header.width = kLineArtWidth;
+    header.height = kLineArtHeight;
+    header.bit_depth = 8;
+    header.color_type = SPNG_COLOR_TYPE_TRUECOLOR;
+    spng_set_option(codec.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    spng_set_ihdr(codec.get(), &header);
+    Bytes png;
+    if (spng_encode_image(codec.get(), rgb.data(), rgb.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) == 0) {
+        std::size_t size = 0;
+        int error = 0;
+        const std::unique_ptr<std::uint8_t, decltype(&std::free)> buffer(
+            static_cast<std::uint8_t*>(spng_get_png_buffer(codec.get(), &size, &error)), std::free);
+        if (buffer)
+            png.assign(buffer.get(), buffer.get() + size);
+    }
+    return png;
+}
+
+TEST(LineArt, WithoutAlphaItCountsAsOpaque) {
+    const TempFolder assets;
+    assets.put("05.png", opaqueLineArt({{0, 90}, {2, 90}}));
+    const std::optional<Image> art = loadLineArt(assets.path(), 5);
+    ASSERT_TRUE(art);
+    EXPECT_THAT(lineMapOf(*art, PlatformType::Pad9).cells().first(4), ElementsAre(0, 255, 0, 255));
 }
 
 TEST(LineArt, AResampledPixelIsLineWhenLineCarriesOverAFifthOfItsWeight) {

@@ -69,5 +69,29 @@ TEST_F(Zooming, PaintingGoesOnUnderTheFingerOnTheEnlargedCanvas) {
     EXPECT_EQ(child.colorAt({492, 746}), kWhite);
 }
 
+TEST(ZoomMode, ClosesAPopUpSilentlyAndTakesThePlaceOfTheBars) {
+    constexpr int kButtonMenu = 1102, kToolMenu = 802, kZoomBar = 1200, kZoomMenu = 1201;
+    Child child;
+    child.startPicture(SceneId::Coloring);
+    const auto& toolMenu = dynamic_cast<const Menu&>(*child.control(kToolMenu));
+    const auto shown = [&](int tag) { return child.control(tag)->isShown(); };
+    const std::pair<void (Child::*)(), int> popUps[] = {{&Child::toggleTools, 900},
+                                                        {&Child::toggleSizes, 1000}};
+    for (const auto& [open, strip] : popUps) {
+        (child.*open)();
+        ASSERT_TRUE(child.control(strip));
+        child.audio.heard.clear();
+        child.press("btnglasses.png");
+        EXPECT_THAT(child.audio.heard, ElementsAre("s_menu.mp3"));
+        EXPECT_FALSE(child.control(strip));
+        EXPECT_TRUE(shown(kZoomBar) && shown(kZoomMenu) && !shown(kButtonMenu));
+        EXPECT_TRUE(toolMenu.isShown() && !toolMenu.enabled);
+
+        child.press("btnbrush.png");
+        EXPECT_TRUE(!shown(kZoomBar) && !shown(kZoomMenu) && shown(kButtonMenu));
+        EXPECT_TRUE(toolMenu.enabled);
+    }
+}
+
 } // namespace
 } // namespace quendrow
