@@ -157,6 +157,31 @@ TEST(PictureViewer, ADamagedPictureIsBlankButOpensClosesAndCanBeDeleted) {
     EXPECT_EQ(app.status().registry.countColumn(), 0);
 }
 
+TEST(PictureViewer, BackDuringADragStopsTheStripAndShrinksThePictureFromWhereItIs) {
+    GalleryApp app(drawings(6));
+    app.view(kSecond);
+    app.down({500, 480});
+    app.move({490, 480});
+    app.move({300, 480});
+    ASSERT_EQ(app.strip()->position.x, -190);
+    app.tap(app.placeOf("btnlistback.png"), 1);
+    app.move({100, 480});
+    app.frames(19);
+    EXPECT_EQ(app.strip()->position.x, -190);
+    // From the middle of the screen, 190 to the left, onto the thumbnail: 20 of the 21 frames of the way. The
+    // neighbour that the drag brought in stays where it is.
+    const Node& shrinking = *app.strip()->children().front();
+    const Point onScreen = shrinking.position + app.strip()->position;
+    EXPECT_NEAR(onScreen.x, 130 + 190 * 20 / 21.0, 0.5);
+    EXPECT_NEAR(onScreen.y, 480 + 227 * 20 / 21.0, 0.5);
+
+    app.up({100, 480});
+    app.frames();
+    EXPECT_FALSE(app.strip());
+    EXPECT_EQ(app.title(), "6 paintings");
+    EXPECT_EQ(app.colorAt(kSecond), colorOfPicture(2));
+}
+
 TEST(PictureViewer, ADialogOpenedByASecondFingerEndsTheDrag) {
     GalleryApp app(drawings(3));
     app.view(kFirst);
