@@ -3,8 +3,36 @@
 #include "support/Matchers.h"
 #include "support/Sandbox.h"
 
+#include <atomic>
+#include <functional>
+
+// The tests run under AddressSanitizer, whose allocator can tell of every block that it hands out. Its header
+// does not come with every compiler, so the one call is declared here under the runtime's own name.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, std::size_t),
+                                                         void (*onFree)(const volatile void*));
+
 namespace quendrow {
 namespace {
+
+std::atomic<bool> watchingBlocks = false;
+std::atomic<std::size_t> largestBlock = 0;
+
+/// The size of the largest block allocated while it runs.
+std::size_t largestBlockDuring(const std::function<void()>& work) {
+    static const int installed = __sanitizer_install_malloc_and_free_hooks(
+        [](const volatile void*, std::size_t size) {
+            if (watchingBlocks && size > largestBlock)
+                largestBlock = size;
+        },
+        [](const volatile void*) {});
+    EXPECT_GT(installed, 0);
+    largestBlock = 0;
+    watchingBlocks = true;
+    work();
+    watchingBlocks = false;
+    return largestBlock;
+}
 
 // Two pixels of the greys 16 and 240.
 constexpr const char* kGreyPng =
@@ -18,6 +46,10 @@ constexpr const char* kPalettePng =
 // Well formed, and said to be 100000 pixels on a side.
 constexpr const char* kEnormousPng =
     "89504e470d0a1a0a0000000d49484452000186a0000186a00806000000a8520bc80000000949444154789c6300000001"
+    "00015eff7df90000000049454e44ae426082";
+// As that, and said to be 4097 pixels on a side, one beyond the largest that is allowed.
+constexpr const char* kJustTooLargePng =
+    "89504e470d0a1a0a0000000d4948445200001001000010010806000000d63d9c8c0000000949444154789c6300000001"
     "00015eff7df90000000049454e44ae426082";
 
 Bytes fromHex(const std::string& hex) {
@@ -55,6 +87,21 @@ TEST(Png, ABrokenOrEnormousFileGivesNothingAndOneLogLine) {
         EXPECT_FALSE(loadPng(folder / name)) << name;
         EXPECT_THAT(log.lines, ElementsAre(HasSubstr(name)));
     }
+}
+
+TEST(Png, AnEnormousClaimIsRefusedBeforeMemoryIsTakenForItsPixels) {
+    for (const char* claim : {kEnormousPng, kJustTooLargePng}) {
+        const Bytes png = fromHex(claim);
+        std::optional<Image> image;
+        EXPECT_LT(largestBlockDuring([&] { image = decodePng(png); }), 1 << 20) << claim;
+        EXPECT_FALSE(image) << claim;
+    }
+
+    // A large picture that is allowed takes its pixels in one block, which the watch sees.
+    const Bytes large = encodePng(Image(2048, 2048)).value_or(Bytes());
+    std::optional<Image> image;
+    EXPECT_GE(largestBlockDuring([&] { image = decodePng(large); }), 2048 * 2048 * sizeof(Rgba));
+    EXPECT_TRUE(image);
 }
 
 } // namespace
