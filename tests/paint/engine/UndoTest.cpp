@@ -28,9 +28,8 @@ struct StrokeHistory : Painting<false> {
                                        layer.children().begin(),
                                    tag);
         std::ranges::sort(found);
-        std::vector<int> tags;
-        for (const auto& [place, tag] : found)
-            tags.push_back(tag);
+        std::vector<int> tags(found.size());
+        std::ranges::transform(found, tags.begin(), &std::pair<std::ptrdiff_t, int>::second);
         return tags;
     }
 };

@@ -11,16 +11,15 @@ constexpr int kButtonMenuTag = 1002;
 /// Where the tips stand on a device, as fractions of its screen.
 struct TipsPlaces {
     PlatformType type;
-    float width, height;
+    float width, height, scale;
     double firstLineY, secondLineY, picturesY, iconsY, buttonY;
-    float scale;
 };
 
 constexpr TipsPlaces kPlaces[] = {
-    {PlatformType::Phone, 640, 960, 0.855, 0.82, 0.51, 0.74, 0.2, 0.85f},
-    {PlatformType::PhoneHD, 750, 1334, 0.88, 0.84, 0.54, 0.75, 0.26, 1},
-    {PlatformType::Pad, 750, 1200, 0.85, 0.81, 0.51, 0.72, 0.23, 1},
-    {PlatformType::Pad9, 768, 1024, 0.855, 0.815, 0.475, 0.73, 0.185, 1},
+    {PlatformType::Phone, 640, 960, 0.85f, 0.855, 0.82, 0.51, 0.74, 0.2},
+    {PlatformType::PhoneHD, 750, 1334, 1, 0.88, 0.84, 0.54, 0.75, 0.26},
+    {PlatformType::Pad, 750, 1200, 1, 0.85, 0.81, 0.51, 0.72, 0.23},
+    {PlatformType::Pad9, 768, 1024, 1, 0.855, 0.815, 0.475, 0.73, 0.185},
 };
 
 TEST(TipsOverlay, StandsWhereEachDeviceHasRoomAndUnderTheBanner) {
